@@ -1,0 +1,63 @@
+// pendrix-cli: runs the library's jobs without a window, for batch use and tests.
+#include "cli/commands.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace pendrix::cli {
+
+int RunHelp(const Args& args);
+
+namespace {
+
+// One line per command; each command lives in a file of its own.
+const std::array kCommands{
+    Command{"help", RunHelp, ""},
+};
+
+void PrintUsage(std::FILE* out)
+{
+    std::fputs("Pendrix - Lauftagebuch ohne Fenster\n\nusage: pendrix-cli <command> [arguments]\n\n", out);
+    for (const Command& c : kCommands) std::fprintf(out, "  pendrix-cli %s %s\n", c.Name, c.Usage);
+}
+
+}  // namespace
+
+int RunHelp(const Args&)
+{
+    PrintUsage(stdout);
+    return 0;
+}
+
+const Command& FindCommand(const char* name)
+{
+    for (const Command& c : kCommands)
+        if (std::strcmp(c.Name, name) == 0) return c;
+    return kCommands[0];
+}
+
+int UsageError(const Command& command)
+{
+    std::fprintf(stderr, "usage: pendrix-cli %s %s\n", command.Name, command.Usage);
+    return 2;
+}
+
+}  // namespace pendrix::cli
+
+int main(int argc, char** argv)
+{
+    using namespace pendrix::cli;
+    if (argc < 2) {
+        std::fputs("usage: pendrix-cli <command> [arguments]; pendrix-cli --help lists the commands\n", stderr);
+        return 2;
+    }
+    const char* name = argv[1];
+    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0) name = "help";
+    const Command& command = FindCommand(name);
+    if (std::strcmp(command.Name, name) != 0) {
+        std::fprintf(stderr, "pendrix-cli: unknown command '%s'; pendrix-cli --help lists the commands\n", argv[1]);
+        return 2;
+    }
+    return command.Run(Args(argv + 2, argv + argc));
+}
