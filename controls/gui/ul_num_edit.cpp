@@ -1,0 +1,80 @@
+#include "controls/gui/ul_num_edit.h"
+
+#include "controls/gui/typed_char.h"
+#include "shell/gui/qt_text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace pendrix {
+
+TUlNumEdit::TUlNumEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+long double TUlNumEdit::Value()
+{
+    value_ = NumEditTextToValue(settings_, Text());
+    return value_;
+}
+
+void TUlNumEdit::SetValue(long double value)
+{
+    value_ = value;
+    setText(ToQString(NumEditValueToText(settings_, value)));
+}
+
+std::string TUlNumEdit::Text() const { return FromQString(text()); }
+
+void TUlNumEdit::SetText(const std::string& text1252) { setText(ToQString(text1252)); }
+
+void TUlNumEdit::SetHint(const std::string& hint1252)
+{
+    setToolTip(ToQString(hint1252));
+    setStatusTip(ToQString(hint1252));
+}
+
+void TUlNumEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly() || !IsTypedText(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (QChar c : event->text()) FilterTypedCharacter(c);
+    event->accept();
+}
+
+void TUlNumEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Composed characters arrive here instead of as key presses; they pass the same filter.
+    if (!isReadOnly())
+        for (QChar c : event->commitString()) FilterTypedCharacter(c);
+    event->accept();
+}
+
+// The filter sees the text the character goes into: a selection is replaced by what is
+// typed, so it is left out. A cancelled character leaves text and selection as they were.
+void TUlNumEdit::FilterTypedCharacter(QChar typed)
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    QString rest = text();
+    rest.remove(start, hasSelectedText() ? selectionLength() : 0);
+    const std::string restText = CharwiseText(rest);
+
+    const TNumKeyResult r = NumEditKeyFilter(settings_, restText, start, CharwiseText(QString(typed)).front());
+    const bool changed = r.Text != restText;
+    if (r.Key == 0 && !changed) return;
+    if (!changed) {
+        insert(ToQString(std::string(1, r.Key)));
+        return;
+    }
+    QString result = ToQString(r.Text);
+    int caret = r.Caret;
+    if (r.Key != 0) result.insert(caret++, ToQString(std::string(1, r.Key)));
+    selectAll();
+    insert(result);
+    setCursorPosition(caret);
+}
+
+}  // namespace pendrix
