@@ -46,6 +46,7 @@ public:
 private:
     struct Section {
         std::string Name;
+        std::string Key;  // the name upper-cased for look-up
         std::vector<std::string> Lines;
     };
     const Section* Find(std::string_view section) const;
