@@ -8,12 +8,16 @@
 namespace pendrix::cli {
 
 int RunHelp(const Args& args);
+int RunCheck(const Args& args);
+int RunRoundtrip(const Args& args);
 
 namespace {
 
 // One line per command; each command lives in a file of its own.
 const std::array kCommands{
     Command{"help", RunHelp, ""},
+    Command{"check", RunCheck, "DIARY"},
+    Command{"roundtrip", RunRoundtrip, "IN OUT"},
 };
 
 void PrintUsage(std::FILE* out)

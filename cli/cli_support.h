@@ -1,0 +1,24 @@
+// What the commands of pendrix-cli share: reported messages go to the terminal, which
+// speaks UTF-8, while the library's messages are Windows-1252.
+#pragma once
+
+#include "core/report_error.h"
+
+#include <string>
+
+namespace pendrix::cli {
+
+// While it lives, every reported message is written to stderr as a UTF-8 line.
+class StderrSink final : public ErrorSink {
+public:
+    StderrSink();
+    ~StderrSink() override;
+    StderrSink(const StderrSink&) = delete;
+    StderrSink& operator=(const StderrSink&) = delete;
+    void Show(const std::string& message) override;
+
+private:
+    ErrorSink* previous_;
+};
+
+}  // namespace pendrix::cli

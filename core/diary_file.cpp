@@ -1,0 +1,628 @@
+#include "core/diary_file.h"
+
+#include "core/conversions.h"
+#include "core/encoding.h"
+#include "core/files.h"
+#include "core/report_error.h"
+
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace pendrix {
+namespace {
+
+constexpr std::string_view kVersion = "1";
+// Longer key lines of multi-line texts are cut into pieces of this many characters.
+constexpr std::size_t kLineLimit = 1900;
+// Positions in the shoe and pulse tables beyond this are damage, not data: growing a list
+// to them would take all memory.
+constexpr std::int32_t kMaxPosition = 10000;
+
+// ---- writing ---------------------------------------------------------------------------
+
+// Collects the file's text; with a flush function the text goes out in pieces, so that
+// saving a large diary needs no second copy of it in memory.
+class DiaryWriter {
+public:
+    explicit DiaryWriter(std::string& out, std::function<void(std::string&)> flush = {})
+        : out_(out), flush_(std::move(flush))
+    {
+    }
+
+    void Line(std::string_view text)
+    {
+        out_ += text;
+        out_ += "\r\n";
+        if (flush_ && out_.size() >= 64 * 1024) flush_(out_);
+    }
+
+    // A single-line text: a line break that got into it would end the line in the file and
+    // turn the rest into a key line of its own, so it becomes a blank.
+    void TextAlways(std::string_view key, std::string_view value)
+    {
+        out_ += key;
+        out_ += '=';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+            out_ += c == '\r' || c == '\n' ? ' ' : c;
+        }
+        Line({});
+    }
+
+    void Text(std::string_view key, std::string_view value)
+    {
+        if (!value.empty()) TextAlways(key, value);
+    }
+
+    void IntAlways(std::string_view key, std::int32_t value)
+    {
+        out_ += key;
+        out_ += '=';
+        AppendInt(value);
+        Line({});
+    }
+
+    void Int(std::string_view key, std::int32_t value)
+    {
+        if (value != 0) IntAlways(key, value);
+    }
+
+    void Flag(std::string_view key, bool value)
+    {
+        if (!value) return;
+        out_ += key;
+        Line("=+");
+    }
+
+    void Float(std::string_view key, double value)
+    {
+        if (value == 0) return;
+        out_ += key;
+        out_ += '=';
+        Line(FloatToStrSep(value, 4, '.'));
+    }
+
+    // "~" becomes "~t" and every line break "~n" (a lone CR or LF too, which would otherwise
+    // end the line in the file); a line of 1900 characters or more is cut into pieces, each
+    // but the last ending in "~e".
+    void MultiLine(std::string_view key, std::string_view value)
+    {
+        if (value.empty()) return;
+        line_.assign(key);
+        line_ += '=';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (c == '~') {
+                line_ += "~t";
+            } else if (c == '\r' || c == '\n') {
+                line_ += "~n";
+                if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            } else {
+                line_ += c;
+            }
+        }
+        std::string_view rest = line_;
+        while (rest.size() > kLineLimit) {
+            out_ += rest.substr(0, kLineLimit);
+            Line("~e");
+            rest.remove_prefix(kLineLimit);
+        }
+        Line(rest);
+    }
+
+    // Keys made of a number and a suffix: "0.Gr", "FE.1".
+    std::string_view Key(std::string_view prefix, std::int64_t number, std::string_view suffix)
+    {
+        key_.assign(prefix);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        key_.append(digits, end);
+        key_ += suffix;
+        return key_;
+    }
+
+private:
+    void AppendInt(std::int32_t value)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out_.append(digits, end);
+    }
+
+    std::string& out_;
+    std::function<void(std::string&)> flush_;
+    std::string line_;
+    std::string key_;
+};
+
+void WritePerson(DiaryWriter& w, const TPerson& p)
+{
+    w.Line("#P");
+    w.TextAlways("Vorname", p.Vorname);
+    w.TextAlways("Nachname", p.Nachname);
+    w.IntAlways("Gewicht", p.Gewicht);
+    w.IntAlways("Groesse", p.Groesse);
+    w.TextAlways("Geburtsdatum", p.Geburtsdatum);
+    w.IntAlways("Maximalpuls", p.Maximalpuls);
+    w.TextAlways("Wettkampfdatum", p.Wettkampfdatum);
+    w.IntAlways("Warnwochen", p.Warnwochen);
+    w.Flag("CountdownAktiv", p.CountdownAktiv);
+}
+
+void WriteShoes(DiaryWriter& w, const std::vector<TSchuh>& schuhe)
+{
+    w.Line("#SCHUHE");
+    for (std::size_t i = 0; i < schuhe.size(); ++i) {
+        const TSchuh& s = schuhe[i];
+        const auto n = static_cast<std::int64_t>(i);
+        w.TextAlways(w.Key("", n, ""), s.Name);
+        w.Text(w.Key("", n, ".Gr"), s.Groesse);
+        w.Text(w.Key("", n, ".H"), s.Hersteller);
+        w.Text(w.Key("", n, ".Am"), s.GekauftAm);
+        w.Text(w.Key("", n, ".Bei"), s.GekauftBei);
+        w.Int(w.Key("", n, ".Vor"), s.Vorlauf);
+        w.Flag(w.Key("", n, ".Aus"), s.Ausgemustert);
+        w.MultiLine(w.Key("", n, ".Bem"), s.Bemerkung);
+    }
+}
+
+void WritePulseTable(DiaryWriter& w, const std::vector<TGreifArt>& arten)
+{
+    w.Line("#GREIFART");
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        const auto n = static_cast<std::int64_t>(i);
+        w.TextAlways(w.Key("", n, ".Art"), arten[i].Art);
+        w.IntAlways(w.Key("", n, ".Puls"), arten[i].Prozent);
+    }
+}
+
+void WriteUnit(DiaryWriter& w, const TEinheit& e)
+{
+    w.Line("#E");
+    // A unit's date always ends in six zeros, so only the day is written.
+    w.Text("Dt", std::string_view(e.Datum).substr(0, 8));
+    w.Int("D", e.Dauer);
+    w.Text("A", e.Art);
+    w.MultiLine("De", e.Details);
+    w.Int("SL", e.Streckenlaenge);
+    w.Text("Pr", e.Profil);
+    w.Text("W", e.Wetter);
+    w.MultiLine("SB", e.Streckenbeschreibung);
+    w.Text("Sch", e.Schuh);
+    w.MultiLine("Bf", e.Befinden);
+    w.Int("Pu", e.Puls);
+    w.Int("G", e.Gewicht);
+    w.MultiLine("Bm", e.Bemerkung);
+    for (int k = 1; k <= 4; ++k) w.Float(w.Key("FE.", k, ""), e.Frei[k]);
+}
+
+void WritePlanUnit(DiaryWriter& w, const TPlan& p)
+{
+    w.Line("#T");
+    w.Text("Dt", p.Datum);
+    w.Int("Z", p.Zeit);
+    w.Int("L", p.Laenge);
+    w.Text("A", p.Art);
+}
+
+void WriteRoute(DiaryWriter& w, const TStrecke& s)
+{
+    w.Line("#S");
+    w.Text("N", s.Name);
+    w.Text("P", s.Profil);
+    w.Int("L", s.Laenge);
+    w.MultiLine("B", s.Beschreibung);
+}
+
+void WriteFreeField(DiaryWriter& w, int k, const TFreieEinheit& f)
+{
+    w.Line(w.Key("#F ", k, ""));
+    w.Flag("B", f.Verwenden);
+    w.Text("Bz", f.Bezeichnung);
+    w.Text("E", f.Einheit);
+    w.Int("S", f.Spalte);
+    w.Text("ST", f.Spaltentitel);
+    w.Int("Br", f.Auswertung);
+    w.Int("EF", f.Zeitformat);
+    w.Int("ZF", f.OhneSekunden);
+    w.Flag("NZ", f.NegativZulaessig);
+}
+
+void WriteDiary(DiaryWriter& w, const TLauftagebuch& t)
+{
+    w.Line(kDateiKennung);
+    w.Line(kVersion);
+    WritePerson(w, t.Person);
+    WriteShoes(w, t.Schuhe);
+    WritePulseTable(w, t.GreifArten);
+    for (const TEinheit& e : t.Einheiten) WriteUnit(w, e);
+    for (const TPlan& p : t.Plan) WritePlanUnit(w, p);
+    for (const TStrecke& s : t.Strecken) WriteRoute(w, s);
+    for (int k = 1; k <= 4; ++k) WriteFreeField(w, k, t.FreieFelder[k]);
+}
+
+// ---- reading ---------------------------------------------------------------------------
+
+std::string_view TrimView(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+}
+
+// A key line split the two ways the format knows. The number form cuts the line at the
+// first ";" (a comment) and trims key and value; the text form is everything after the
+// first "=", untouched. The number form also reads DOS umlauts, which only matters for the
+// dates taken from it (digits and flags have none).
+struct KeyLine {
+    std::string_view Key;
+    std::string_view Value;
+    std::string_view Text;
+
+    explicit KeyLine(std::string_view line)
+    {
+        const std::size_t eq = line.find('=');
+        if (eq != std::string_view::npos) Text = line.substr(eq + 1);
+        const std::string_view numberPart = line.substr(0, line.find(';'));
+        const std::size_t numberEq = numberPart.find('=');
+        if (numberEq == std::string_view::npos) return;
+        Key = TrimView(numberPart.substr(0, numberEq));
+        Value = TrimView(numberPart.substr(numberEq + 1));
+    }
+
+    std::int32_t Int() const { return StrToIntTolerant(Value); }
+    bool Bool() const { return TextToBool(Value); }
+    std::string Date(std::size_t length = 14) const { return OemToAnsiUmlauts(Value.substr(0, length)); }
+    std::string ValueText() const { return OemToAnsiUmlauts(Value); }
+};
+
+// Lines of a text held in memory.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text) : rest_(text) {}
+    bool Next(std::string_view& line)
+    {
+        if (rest_.empty()) return false;
+        const std::size_t lf = rest_.find('\n');
+        line = rest_.substr(0, lf);
+        rest_ = lf == std::string_view::npos ? std::string_view{} : rest_.substr(lf + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+// Lines of an open file, read in large pieces.
+class FileLines {
+public:
+    explicit FileLines(TTextFile& file) : file_(file) {}
+    bool Next(std::string_view& line) { return ReadLine(file_, line); }
+
+private:
+    TTextFile& file_;
+};
+
+enum class Section { None, Person, Unit, Shoes, Plan, Route, FreeField, PulseTable };
+
+std::string Decode(std::string_view encoded)
+{
+    std::string out;
+    out.reserve(encoded.size());
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const char c = encoded[i];
+        if (c == '~' && i + 1 < encoded.size() && (encoded[i + 1] == 'n' || encoded[i + 1] == 't')) {
+            out += encoded[i + 1] == 'n' ? "\r\n" : "~";
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool EndsInContinuation(std::string_view s) { return s.ends_with("~e"); }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    return true;
+}
+
+template <typename Lines>
+class DiaryReader {
+public:
+    DiaryReader(Lines& lines, TLauftagebuch& tagebuch) : lines_(lines), t_(tagebuch) {}
+
+    // False with the message in fehler when the header is wrong.
+    bool ReadHeader(std::string& fehler)
+    {
+        std::string_view line;
+        if (!lines_.Next(line)) line = {};
+        if (line != kDateiKennung) {
+            fehler = "Falsche Kennung (" + std::string(line) + " statt " + std::string(kDateiKennung) + ").";
+            return false;
+        }
+        if (!lines_.Next(line)) line = {};
+        if (StrToIntTolerant(line) != 1) {
+            fehler = "Falsche Version";
+            return false;
+        }
+        return true;
+    }
+
+    void ReadSections()
+    {
+        std::string_view line;
+        while (lines_.Next(line)) {
+            if (line.starts_with("##")) continue;
+            if (!line.empty() && line[0] == '#')
+                Marker(line);
+            else if (section_ != Section::None)
+                Assign(KeyLine(line));
+        }
+    }
+
+private:
+    void Marker(std::string_view line)
+    {
+        if (line == "#E") {
+            t_.Einheiten.emplace_back();
+            section_ = Section::Unit;
+        } else if (line == "#P") {
+            section_ = Section::Person;
+        } else if (line == "#T") {
+            t_.Plan.emplace_back();
+            section_ = Section::Plan;
+        } else if (line == "#S") {
+            t_.Strecken.emplace_back();
+            section_ = Section::Route;
+        } else if (line == "#SCHUHE") {
+            t_.Schuhe.clear();
+            section_ = Section::Shoes;
+        } else if (line == "#GREIFART") {
+            t_.GreifArten.clear();
+            section_ = Section::PulseTable;
+        } else if (line.starts_with("#F") && FirstWord(line) == "#F") {
+            // A number outside 1..4 names no field; its key lines are ignored.
+            freeField_ = StrToIntTolerant(RestAfterFirstWord(line));
+            section_ = freeField_ >= 1 && freeField_ <= 4 ? Section::FreeField : Section::None;
+        }
+        // Any other marker leaves the section as it is.
+    }
+
+    void Assign(const KeyLine& k)
+    {
+        switch (section_) {
+        case Section::Person: return Person(k);
+        case Section::Unit: return Unit(k);
+        case Section::Shoes: return Shoe(k);
+        case Section::Plan: return PlanUnit(k);
+        case Section::Route: return Route(k);
+        case Section::FreeField: return FreeField(k);
+        case Section::PulseTable: return PulseRow(k);
+        case Section::None: return;
+        }
+    }
+
+    // The text after "=", continued over the following raw lines while a line ends in "~e",
+    // then decoded.
+    std::string MultiLine(const KeyLine& k)
+    {
+        if (!EndsInContinuation(k.Text)) return Decode(k.Text);
+        std::string encoded(k.Text.substr(0, k.Text.size() - 2));
+        std::string_view line;
+        while (lines_.Next(line)) {
+            if (!EndsInContinuation(line)) {
+                encoded += line;
+                break;
+            }
+            encoded += line.substr(0, line.size() - 2);
+        }
+        return Decode(encoded);
+    }
+
+    void Person(const KeyLine& k)
+    {
+        TPerson& p = t_.Person;
+        if (k.Key == "Vorname") p.Vorname = k.Text;
+        else if (k.Key == "Nachname") p.Nachname = k.Text;
+        else if (k.Key == "Gewicht") p.Gewicht = k.Int();
+        else if (k.Key == "Groesse") p.Groesse = k.Int();
+        else if (k.Key == "Geburtsdatum") p.Geburtsdatum = k.Date();
+        else if (k.Key == "Maximalpuls") p.Maximalpuls = k.Int();
+        else if (k.Key == "Wettkampfdatum") p.Wettkampfdatum = k.Date();
+        else if (k.Key == "Warnwochen") p.Warnwochen = k.Int();
+        else if (k.Key == "CountdownAktiv") p.CountdownAktiv = k.Bool();
+    }
+
+    void Unit(const KeyLine& k)
+    {
+        TEinheit& e = t_.Einheiten.back();
+        const std::string_view key = k.Key;
+        if (key == "Dt") {
+            e.Datum = k.Date();
+            e.Datum.resize(14, '0');
+        } else if (key == "D") e.Dauer = k.Int();
+        else if (key == "A") e.Art = k.Text;
+        else if (key == "De") e.Details = MultiLine(k);
+        else if (key == "SL") e.Streckenlaenge = k.Int();
+        else if (key == "Pr") e.Profil = k.Text;
+        else if (key == "W") e.Wetter = k.Text;
+        else if (key == "SB") e.Streckenbeschreibung = MultiLine(k);
+        else if (key == "Sch") e.Schuh = k.Text;
+        else if (key == "Bf") e.Befinden = MultiLine(k);
+        else if (key == "Pu") e.Puls = k.Int();
+        else if (key == "G") e.Gewicht = k.Int();
+        else if (key == "Bm") e.Bemerkung = MultiLine(k);
+        else if (key.starts_with("FE.")) FreeValue(e, k);
+    }
+
+    // "FE.k" with k 1..4; other numbers, or none, are ignored.
+    static void FreeValue(TEinheit& e, const KeyLine& k)
+    {
+        std::string_view number = k.Key.substr(3);
+        number = number.substr(0, number.find('.'));
+        const std::int32_t field = StrToIntTolerant(number);
+        if (field >= 1 && field <= 4) e.Frei[field] = StrToFloatTolerant(k.Value);
+    }
+
+    void PlanUnit(const KeyLine& k)
+    {
+        TPlan& p = t_.Plan.back();
+        if (k.Key == "Dt") p.Datum = k.Date();
+        else if (k.Key == "Z") p.Zeit = k.Int();
+        else if (k.Key == "L") p.Laenge = k.Int();
+        else if (k.Key == "A") p.Art = k.Text;
+    }
+
+    void Route(const KeyLine& k)
+    {
+        TStrecke& s = t_.Strecken.back();
+        if (k.Key == "N") s.Name = k.Text;
+        else if (k.Key == "P") s.Profil = k.Text;
+        else if (k.Key == "L") s.Laenge = k.Int();
+        else if (k.Key == "B") s.Beschreibung = MultiLine(k);
+    }
+
+    void FreeField(const KeyLine& k)
+    {
+        TFreieEinheit& f = t_.FreieFelder[freeField_];
+        if (k.Key == "B") f.Verwenden = k.Bool();
+        else if (k.Key == "Bz") f.Bezeichnung = k.Text;
+        else if (k.Key == "E") f.Einheit = k.Text;
+        else if (k.Key == "S") f.Spalte = StrToIntTolerant(k.Text);
+        else if (k.Key == "ST") f.Spaltentitel = k.Text;
+        else if (k.Key == "Br") f.Auswertung = k.Int();
+        else if (k.Key == "EF") f.Zeitformat = static_cast<std::uint8_t>(k.Int());
+        else if (k.Key == "ZF") f.OhneSekunden = static_cast<std::uint8_t>(k.Int());
+        else if (k.Key == "NZ") f.NegativZulaessig = k.Bool();
+    }
+
+    // Shoe and pulse-table keys: a position, then "." and a field name. A position the
+    // program cannot have written (negative, or absurdly large) and a line without a key are
+    // ignored; the list grows to hold the position, gaps allowed.
+    template <typename Row>
+    static Row* Position(std::vector<Row>& rows, const KeyLine& k, std::string_view& field, bool& hasField)
+    {
+        if (k.Key.empty()) return nullptr;
+        const std::size_t dot = k.Key.find('.');
+        const std::int32_t i = StrToIntTolerant(k.Key.substr(0, dot));
+        if (i < 0 || i >= kMaxPosition) return nullptr;
+        const auto index = static_cast<std::size_t>(i);
+        if (rows.size() <= index) rows.resize(index + 1);
+        hasField = dot != std::string_view::npos;
+        field = hasField ? TrimView(k.Key.substr(dot + 1)) : std::string_view{};
+        return &rows[index];
+    }
+
+    void Shoe(const KeyLine& k)
+    {
+        std::string_view f;
+        bool hasField = false;
+        TSchuh* s = Position(t_.Schuhe, k, f, hasField);
+        if (!s) return;
+        if (!hasField) s->Name = k.Text;
+        else if (SameIgnoringCase(f, "Gr")) s->Groesse = k.Text;
+        else if (SameIgnoringCase(f, "H")) s->Hersteller = k.Text;
+        else if (SameIgnoringCase(f, "Am")) s->GekauftAm = k.Text.substr(0, 14);
+        else if (SameIgnoringCase(f, "Bei")) s->GekauftBei = k.Text;
+        else if (SameIgnoringCase(f, "Vor")) s->Vorlauf = k.Int();
+        else if (SameIgnoringCase(f, "Aus")) s->Ausgemustert = k.Bool();
+        else if (SameIgnoringCase(f, "Bem")) s->Bemerkung = MultiLine(k);
+    }
+
+    void PulseRow(const KeyLine& k)
+    {
+        std::string_view f;
+        bool hasField = false;
+        TGreifArt* g = Position(t_.GreifArten, k, f, hasField);
+        if (!g) return;
+        if (SameIgnoringCase(f, "Art")) g->Art = k.ValueText();
+        else if (SameIgnoringCase(f, "Puls")) g->Prozent = k.Int();
+    }
+
+    Lines& lines_;
+    TLauftagebuch& t_;
+    Section section_ = Section::None;
+    int freeField_ = 0;
+};
+
+}  // namespace
+
+std::string TagebuchText(const TLauftagebuch& tagebuch)
+{
+    std::string text;
+    DiaryWriter writer(text);
+    WriteDiary(writer, tagebuch);
+    return text;
+}
+
+bool TagebuchAusText(std::string_view text, TLauftagebuch& tagebuch, std::string& fehler)
+{
+    TextLines lines(text);
+    TLauftagebuch neu;
+    DiaryReader reader(lines, neu);
+    if (!reader.ReadHeader(fehler)) return false;
+    reader.ReadSections();
+    neu.SchuheBereinigen();
+    tagebuch = std::move(neu);
+    return true;
+}
+
+bool Speichern(TTagebuchDokument& dokument, const std::string& fileName)
+{
+    const auto body = [&dokument](TTextFile& file) {
+        std::string buffer;
+        DiaryWriter writer(buffer, [&file](std::string& text) {
+            WriteText(file, text);
+            text.clear();
+        });
+        WriteDiary(writer, dokument.Tagebuch);
+        WriteText(file, buffer);
+    };
+    if (!WriteFileSafely(fileName, body, "Konnte & nicht anlegen.")) return false;
+    dokument.Dateiname = fileName;
+    dokument.Geaendert = false;
+    return true;
+}
+
+bool Laden(TTagebuchDokument& dokument, const std::string& fileName)
+{
+    const std::string cannotRead = "Konnte & nicht lesen";
+    TTextFile file;
+    if (!OpenForRead(file, fileName, cannotRead)) return false;
+
+    // The new diary is read beside the old one and takes its place only when the whole file
+    // was read: a read error must not leave a fragment under the old file's name.
+    FileLines lines(file);
+    TLauftagebuch neu;
+    DiaryReader reader(lines, neu);
+    std::string fehler;
+    const bool headerOk = reader.ReadHeader(fehler);
+    if (headerOk) reader.ReadSections();
+    const int error = file.Error();
+    CloseFile(file);
+    if (error != 0) {
+        std::string message = cannotRead;
+        message.replace(message.find('&'), 1, Utf8ToWin1252(fileName));
+        ReportError(message);
+        return false;
+    }
+    if (!headerOk) {
+        ReportError(fehler);
+        return false;
+    }
+    neu.SchuheBereinigen();
+    dokument.Tagebuch = std::move(neu);
+    dokument.Dateiname = fileName;
+    return true;
+}
+
+}  // namespace pendrix

@@ -1,0 +1,108 @@
+// The file routines every file-writing part of the program shares: the backup of the former
+// file, text files opened with a message that names the file, a line reader that skips
+// comment lines, splitting a file name, and writing a whole file so that a failure never
+// leaves a half-written file in place of a good one.
+//
+// File names are native Linux byte strings (UTF-8); messages are Windows-1252, so a file name
+// is converted before it is put into one. Every failure is reported through ReportError.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pendrix {
+
+struct TFileNameParts {
+    std::string Verzeichnis;  // with its trailing "/", empty when the name has no folder
+    std::string Name;         // base name without the extension
+    std::string Erweiterung;  // from the last "." of the name on, empty when there is none
+    bool operator==(const TFileNameParts&) const = default;
+};
+
+// Splits a file name into folder, base name and extension. With upperCase the three parts
+// are upper-cased; only ASCII letters change, because the other bytes of a UTF-8 name are
+// parts of multi-byte characters.
+TFileNameParts SplitFileName(const std::string& fileName, bool upperCase);
+
+// Keeps an existing file under the backup name: folder and base name as in fileName, the
+// extension replaced by ".BAK". A stale backup is deleted first. Nothing happens to a file
+// whose own extension is ".BAK" in any letter case. Failures are reported; the caller goes
+// on writing either way.
+void MakeBackup(const std::string& fileName);
+
+// A text file opened by one of the Open routines. Reading splits lines at LF and drops one
+// CR before it, so files written on Linux read like those with CR LF; writing is buffered.
+class TTextFile {
+public:
+    TTextFile() = default;
+    ~TTextFile();  // closes silently
+    TTextFile(const TTextFile&) = delete;
+    TTextFile& operator=(const TTextFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The errno of the first failed read or write, 0 while none failed.
+    int Error() const { return error_; }
+
+private:
+    enum class Mode { Closed, Read, Write };
+    friend bool OpenFile(TTextFile&, const std::string&, const std::string&, int);
+    friend bool CloseFile(TTextFile&);
+    friend bool SyncFile(TTextFile&);
+    friend bool ReadLine(TTextFile&, std::string_view&);
+    friend bool Eof(TTextFile&);
+    friend void WriteText(TTextFile&, std::string_view);
+    bool Fill();
+    bool Flush();
+
+    int fd_ = -1;
+    Mode mode_ = Mode::Closed;
+    int error_ = 0;
+    std::string buffer_;
+    std::size_t start_ = 0;  // reading: first byte not yet handed out
+    std::size_t end_ = 0;    // reading: end of the bytes read so far
+    bool atEnd_ = false;     // reading: the file has no more bytes
+};
+
+// Open routines: true on success. On failure the message is reported with its first "&"
+// replaced by the file name; an empty message keeps the failure silent.
+bool OpenForRead(TTextFile& file, const std::string& fileName, const std::string& message);
+bool OpenForWrite(TTextFile& file, const std::string& fileName, const std::string& message);
+bool OpenForAppend(TTextFile& file, const std::string& fileName, const std::string& message);
+
+// Writes what is buffered and closes; false (silently) when a write or the close failed.
+bool CloseFile(TTextFile& file);
+// Writes what is buffered and asks the system to put the file on the disk.
+bool SyncFile(TTextFile& file);
+
+// The next line, valid until the next read; false at the end of the file or on a read error
+// (Error() tells them apart). Lines may be of any length.
+bool ReadLine(TTextFile& file, std::string_view& line);
+// True when no line is left to read.
+bool Eof(TTextFile& file);
+// The next line that does not begin with "##" (and, with skipEmpty, is not empty); an empty
+// text at the end of the file.
+std::string ReadDataLine(TTextFile& file, bool skipEmpty);
+
+void WriteText(TTextFile& file, std::string_view text);
+// Writes text and CR LF.
+void WriteLine(TTextFile& file, std::string_view text);
+
+// The system's text for an errno value, as Windows-1252 for a message.
+std::string SystemErrorText(int errorNumber);
+
+// Writes a whole file without ever leaving a half-written one under its name: the text goes
+// to a new file in the target's folder, which is flushed to the disk and closed, every step
+// checked; only then the former file is kept by MakeBackup and the new one renamed onto the
+// name. On a failure the new file is removed, the target and its backup stay as they were,
+// and the message is reported: createFailMessage (with "&" for the name) when the file
+// cannot be created, else the system's error text. An empty createFailMessage keeps every
+// failure silent. writeBody writes the contents with WriteText/WriteLine. Backup::None
+// leaves out the backup step (the settings file and the reports keep none).
+enum class Backup { Keep, None };
+bool WriteFileSafely(const std::string& fileName, const std::function<void(TTextFile&)>& writeBody,
+                     const std::string& createFailMessage, Backup backup = Backup::Keep);
+bool WriteFileSafely(const std::string& fileName, std::string_view bytes, const std::string& createFailMessage,
+                     Backup backup = Backup::Keep);
+
+}  // namespace pendrix
