@@ -1,0 +1,44 @@
+// The unit report's settings: section "Bericht" (period, style, training type, title,
+// heading, selection, weekday) and section "Berichtsbestandteile" (the ticks of the 16 report
+// parts). Read when the report window opens, written when it closes.
+#pragma once
+
+#include "core/conversions.h"
+#include "core/diary.h"
+#include "reports/report_columns.h"
+
+#include <cstddef>
+#include <string>
+
+namespace pendrix {
+
+class TBetterMemIniFile;
+
+struct TBerichtEinstellungen {
+    TDateTime Von;
+    TDateTime Bis;
+    int Stil = 0;
+    int Artfilter = 0;  // position in the list of training types
+    std::string Titel;
+    std::string Ueberschrift;
+    int Filter = 3;
+    bool MitWochentag = true;
+    TBerichtsteile Teile{};
+    bool operator==(const TBerichtEinstellungen&) const = default;
+};
+
+// The settings, with the defaults where the file has none: the period runs from the first to
+// the last training unit (today without units). A style outside 0..1 reads as 0 and a
+// selection outside 0..5 as 3, so that a hand-edited file cannot hide every unit.
+// "Artfilter" is read only when the list of training types holds anzahlArten > 0 entries
+// and is limited to 0 .. anzahlArten - 1.
+TBerichtEinstellungen BerichtEinstellungenLesen(const TBetterMemIniFile& ini, const TLauftagebuch& tagebuch,
+                                                std::size_t anzahlArten);
+// "Artfilter" is written only when the list of training types is not empty.
+void BerichtEinstellungenSchreiben(TBetterMemIniFile& ini, const TBerichtEinstellungen& einstellungen,
+                                   std::size_t anzahlArten);
+
+// The date string of a picked day, "YYYYMMDD000000".
+std::string BerichtsDatum(const TDateTime& tag);
+
+}  // namespace pendrix

@@ -1,0 +1,306 @@
+#include "reports/report_builder.h"
+
+#include "core/diary_file.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace pendrix {
+namespace {
+
+using test::FixturePath;
+using test::ReadFileBytes;
+using test::SameLines;
+
+// A unit of the day; setze fills the other fields.
+template <typename F>
+TEinheit Einheit(const char* datum, F setze)
+{
+    TEinheit e;
+    e.Datum = datum;
+    setze(e);
+    return e;
+}
+
+TEinheit Einheit(const char* datum)
+{
+    return Einheit(datum, [](TEinheit&) {});
+}
+
+TLauftagebuch Fixture(const std::string& name)
+{
+    TLauftagebuch tb;
+    std::string fehler;
+    EXPECT_TRUE(TagebuchAusText(ReadFileBytes(FixturePath("reports/" + name)), tb, fehler)) << name << ": " << fehler;
+    return tb;
+}
+
+// The markup lines one per text line; a line break inside a line (a cell of several lines)
+// is shown as the four characters \r\n so that the expected files stay readable.
+std::string Darstellung(const std::vector<std::string>& zeilen)
+{
+    std::string s;
+    for (const std::string& z : zeilen) {
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            if (z.compare(i, 2, "\r\n") == 0) {
+                s += "\\r\\n";
+                ++i;
+            } else {
+                s += z[i];
+            }
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TBerichtsAuswahl Januar()
+{
+    TBerichtsAuswahl a;
+    a.Von = "20050101000000";
+    a.Bis = "20050131000000";
+    a.Ueberschrift = "L\xe4ufe von &von bis &bis";
+    a.Titel = "\xdc" "bungseinheiten";
+    return a;
+}
+
+TBerichtsteile Alle()
+{
+    TBerichtsteile t;
+    t.fill(true);
+    return t;
+}
+
+TBerichtsteile Keine() { return TBerichtsteile{}; }
+
+const std::vector<std::string> kAlleFreien{"H\xf6henmeter", "Ruhepuls", "Schlaf", "Zwischenzeit"};
+
+struct GoldenCase {
+    const char* expected;  // file under fixtures/reports
+    const char* diary;
+    int stil;
+    TBerichtsteile teile;
+    std::vector<std::string> freie;
+    int filter;
+};
+
+TEST(BerichtsZeilen, MatchTheGoldenFiles)
+{
+    const GoldenCase cases[] = {
+        {"januar_keine_teile.markup", "januar.LTB", kStilSpalten, Keine(), {}, bfAlle},
+        {"januar_alle_spalten.markup", "januar.LTB", kStilSpalten, Alle(), kAlleFreien, bfAlle},
+        {"januar_alle_journal.markup", "januar.LTB", kStilJournal, Alle(), kAlleFreien, bfAlle},
+        {"januar_standard_spalten.markup", "januar.LTB", kStilSpalten, StandardBerichtsteile(),
+         {"Zwischenzeit", "H\xf6henmeter"}, bfMitStreckeUndDauer},
+        {"januar_standard_journal.markup", "januar.LTB", kStilJournal, StandardBerichtsteile(),
+         {"Schlaf"}, bfStreckeDauerOderBefinden},
+        {"sonderzeichen_spalten.markup", "sonderzeichen.LTB", kStilSpalten, Alle(), {}, bfAlle},
+        {"sonderzeichen_journal.markup", "sonderzeichen.LTB", kStilJournal, Alle(), {}, bfAlle},
+    };
+    for (const GoldenCase& c : cases) {
+        TBerichtsAuswahl a = Januar();
+        a.Stil = c.stil;
+        a.Teile = c.teile;
+        a.FreieFelder = c.freie;
+        a.Filter = c.filter;
+        const std::string got = Darstellung(BerichtsZeilen(Fixture(c.diary), a, TFilterEinstellungen{}));
+        EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath(std::string("reports/") + c.expected)), got)) << c.expected;
+    }
+}
+
+std::vector<std::string> Daten(const TLauftagebuch& tb, const TBerichtsAuswahl& a, const TFilterEinstellungen& f)
+{
+    // With no part ticked and no weekday a unit's line is its date alone.
+    std::vector<std::string> daten;
+    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, f);
+    for (std::size_t i = 3; i + 1 < zeilen.size(); ++i) daten.push_back(zeilen[i]);
+    return daten;
+}
+
+TEST(BerichtsZeilen, SelectionsPickTheirUnits)
+{
+    const TLauftagebuch tb = Fixture("januar.LTB");
+    struct Case {
+        const char* name;
+        int filter;
+        std::string art;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"0 all", bfAlle, "", {"03.01.05", "05.01.05", "08.01.05", "10.01.05", "15.01.05", "31.01.05"}},
+        {"1 with distance", bfMitStrecke, "", {"03.01.05", "05.01.05", "15.01.05", "31.01.05"}},
+        {"2 with duration", bfMitDauer, "", {"03.01.05", "05.01.05", "10.01.05", "31.01.05"}},
+        {"3 with both", bfMitStreckeUndDauer, "", {"03.01.05", "05.01.05", "31.01.05"}},
+        {"4 type exactly", bfNurArt, "Lockerer DL", {"03.01.05", "31.01.05"}},
+        {"4 other letter case", bfNurArt, "lockerer DL", {"10.01.05"}},
+        {"4 no such type", bfNurArt, "Lockerer DL ", {}},
+        {"5 distance, duration or feeling", bfStreckeDauerOderBefinden, "",
+         {"03.01.05", "05.01.05", "08.01.05", "10.01.05", "15.01.05", "31.01.05"}},
+    };
+    for (const Case& c : cases) {
+        TBerichtsAuswahl a = Januar();
+        a.Teile = Keine();
+        a.MitWochentag = false;
+        a.Filter = c.filter;
+        a.Art = c.art;
+        EXPECT_EQ(Daten(tb, a, {}), c.want) << c.name;
+    }
+}
+
+TEST(BerichtsZeilen, SelectionFiveIgnoresAFeelingOfBlanks)
+{
+    TLauftagebuch tb;
+    tb.Einheiten.push_back(Einheit("20050103000000", [](TEinheit& e) { e.Befinden = " \r\n "; }));
+    tb.Einheiten.push_back(Einheit("20050104000000", [](TEinheit& e) { e.Befinden = "ok"; }));
+    TBerichtsAuswahl a = Januar();
+    a.Teile = Keine();
+    a.MitWochentag = false;
+    a.Filter = bfStreckeDauerOderBefinden;
+    EXPECT_EQ(Daten(tb, a, {}), std::vector<std::string>{"04.01.05"});
+}
+
+TEST(BerichtsZeilen, PeriodIncludesBothEndsAndIgnoresTheTime)
+{
+    TLauftagebuch tb;
+    for (const char* d : {"20041231000000", "20050101000000", "20050131123000", "20050201000000"})
+        tb.Einheiten.push_back(Einheit(d));
+    TBerichtsAuswahl a = Januar();
+    a.Teile = Keine();
+    a.MitWochentag = false;
+    a.Filter = bfAlle;
+    EXPECT_EQ(Daten(tb, a, {}), (std::vector<std::string>{"01.01.05", "31.01.05"}));
+
+    a.Von = "20050201000000";
+    a.Bis = "20050101000000";
+    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
+    EXPECT_EQ(zeilen.size(), 4u) << "heading, table line, header row and end only";
+}
+
+TEST(BerichtsZeilen, TheRecordFilterActsOnTopOfTheSelection)
+{
+    const TLauftagebuch tb = Fixture("januar.LTB");
+    TBerichtsAuswahl a = Januar();
+    a.Teile = Keine();
+    a.MitWochentag = false;
+    a.Filter = bfMitStrecke;
+    TFilterEinstellungen f;
+    f.Bedfeld1 = 3;  // Puls
+    f.Ug1 = 100;
+    f.Og1 = 200;
+    EXPECT_EQ(Daten(tb, a, f), (std::vector<std::string>{"03.01.05", "05.01.05"}));
+}
+
+TEST(BerichtsUeberschrift, ReplacesEveryPlaceholderCaseSensitively)
+{
+    struct Case {
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"L\xe4ufe von &von bis &bis", "L\xe4ufe von 01.01.2005 bis 31.01.2005"},
+        {"&von&von &bis", "01.01.200501.01.2005 31.01.2005"},
+        {"&VON &Bis", "&VON &Bis"},
+        {"&&vonvon", "&01.01.2005von"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BerichtsUeberschrift(c.text, "20050101000000", "20050131000000"), c.want) << c.text;
+}
+
+TEST(BerichtsZeilen, HeadingLineFramesTheHeading)
+{
+    TBerichtsAuswahl a = Januar();
+    const std::vector<std::string> zeilen = BerichtsZeilen(TLauftagebuch{}, a, {});
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen[0], "{*<h1>*}{F+}{U+}L\xe4ufe von 01.01.2005 bis 31.01.2005{F-}{U-}{*</h1>*}");
+}
+
+// The cell of group 5 for one unit, with only the given parts ticked.
+std::string Gruppe5(const TEinheit& e, std::initializer_list<TBerichtsteil> teile, std::int32_t groesse = 180)
+{
+    TLauftagebuch tb;
+    tb.Person.Maximalpuls = 190;
+    tb.Person.Groesse = groesse;
+    tb.GreifArten.push_back({"Lockerer DL", 70});
+    tb.Einheiten.push_back(e);
+    TBerichtsAuswahl a = Januar();
+    a.Filter = bfAlle;
+    a.MitWochentag = false;
+    a.Teile = Keine();
+    for (const TBerichtsteil b : teile) a.Teile[b] = true;
+    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
+    const std::string& zeile = zeilen.at(3);
+    return zeile.substr(zeile.find("{Z}") + 3);
+}
+
+TEST(BerichtsZeilen, PulseShoeWeightAndLoadPointsShareOneCell)
+{
+    // 10 km in 50 minutes at pulse 150 of 190 give 43 points; without a pulse the table's
+    // 70 % stand for pulse 133, which gives 36 points for 12 km in an hour.
+    const TEinheit mitPuls = Einheit("20050103000000", [](TEinheit& e) {
+        e.Dauer = 3000;
+        e.Art = "Lockerer DL";
+        e.Streckenlaenge = 10000;
+        e.Schuh = "Asics";
+        e.Puls = 150;
+        e.Gewicht = 72500;
+    });
+    const TEinheit ohnePuls = Einheit("20050103000000", [](TEinheit& e) {
+        e.Dauer = 3600;
+        e.Art = "Lockerer DL";
+        e.Streckenlaenge = 12000;
+        e.Gewicht = 72500;
+    });
+    struct Case {
+        const char* name;
+        TEinheit e;
+        std::initializer_list<TBerichtsteil> teile;
+        const char* want;
+    } cases[] = {
+        {"pulse and share", mitPuls, {btPuls, btProzentMaxPuls}, "150 (79%)"},
+        {"share alone", mitPuls, {btProzentMaxPuls}, "79%"},
+        {"share after the shoe", mitPuls, {btProzentMaxPuls, btSchuhe}, "79%; Asics"},
+        {"weight and BMI", mitPuls, {btGewicht, btBmi}, "72,5 kg (BMI: 22,38)"},
+        {"BMI alone", mitPuls, {btBmi}, "BMI: 22,38"},
+        {"BMI after the shoe", mitPuls, {btSchuhe, btBmi}, "Asics; BMI: 22,38"},
+        {"weight and points", ohnePuls, {btGewicht, btGreifpunkte, btPuls, btSchuhe}, "72,5 kg; 36 GP"},
+        {"points alone", ohnePuls, {btGreifpunkte}, "36"},
+        {"everything", mitPuls, {btPuls, btProzentMaxPuls, btSchuhe, btGewicht, btBmi, btGreifpunkte},
+         "150 (79%); Asics; 72,5 kg (BMI: 22,38); 43 GP"},
+        {"nothing present", Einheit("20050103000000"), {btPuls, btGewicht, btBmi, btGreifpunkte}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Gruppe5(c.e, c.teile), c.want) << c.name;
+
+    EXPECT_EQ(Gruppe5(mitPuls, {btGewicht, btBmi}, 0), "72,5 kg") << "no BMI without a height";
+}
+
+TEST(BerichtsZeilen, TypeAndDetailsShareOneCell)
+{
+    struct Case {
+        const char* name;
+        const char* art;
+        const char* details;
+        const char* want;
+    } cases[] = {
+        {"type and details", "Lockerer DL", "flach", "Lockerer DL.\r\nflach"},
+        {"type ending with a full stop", "Interv.", "6 x 1000", "Interv.\r\n6 x 1000"},
+        {"type alone", "Lockerer DL", "", "Lockerer DL"},
+        {"details alone", "", "flach", "\r\nflach"},
+    };
+    for (const Case& c : cases) {
+        TLauftagebuch tb;
+        tb.Einheiten.push_back(Einheit("20050103000000", [&c](TEinheit& e) {
+            e.Art = c.art;
+            e.Details = c.details;
+        }));
+        TBerichtsAuswahl a = Januar();
+        a.Filter = bfAlle;
+        a.MitWochentag = false;
+        a.Teile = Keine();
+        a.Teile[btArt] = a.Teile[btDetails] = true;
+        EXPECT_EQ(BerichtsZeilen(tb, a, {}).at(3), std::string("03.01.05{Z}") + c.want) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace pendrix
