@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -380,6 +381,30 @@ void AddByScanning(const TLauftagebuch& tb, const char* von, const char* bis, in
             break;
         }
     }
+}
+
+TEST(DiaryGenerator, SameOptionsSameDiaryInDateOrder)
+{
+    const TLauftagebuch a = bench::GenerateDiary({2000, 5, false});
+    EXPECT_EQ(a, bench::GenerateDiary({2000, 5, false}));
+    EXPECT_NE(a, bench::GenerateDiary({2000, 6, false}));
+    ASSERT_EQ(a.Einheiten.size(), 2000u);
+    EXPECT_EQ(a.Einheiten.front().Datum, "19900101000000");
+    int sameDay = 0;
+    int lineBreaks = 0;
+    for (std::size_t i = 1; i < a.Einheiten.size(); ++i) {
+        ASSERT_LE(a.Einheiten[i - 1].Datum, a.Einheiten[i].Datum) << i;
+        ASSERT_TRUE(DateTimeFromDateStr(a.Einheiten[i].Datum).has_value()) << a.Einheiten[i].Datum;
+        if (a.Einheiten[i - 1].Datum == a.Einheiten[i].Datum) ++sameDay;
+        if (a.Einheiten[i].Details.find("\r\n") != std::string::npos) ++lineBreaks;
+    }
+    EXPECT_GT(sameDay, 0);
+    EXPECT_GT(lineBreaks, 0);
+
+    const TLauftagebuch shuffled = bench::GenerateDiary({2000, 5, true});
+    EXPECT_NE(shuffled.Einheiten, a.Einheiten);
+    EXPECT_TRUE(std::is_permutation(shuffled.Einheiten.begin(), shuffled.Einheiten.end(), a.Einheiten.begin(),
+                                    a.Einheiten.end()));
 }
 
 TEST(AddUnitsToPeriods, AgreesWithAScanOverAGeneratedDiary)
