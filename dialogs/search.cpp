@@ -3,6 +3,7 @@
 #include "core/conversions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pendrix {
 
@@ -46,21 +47,34 @@ Suche Zerlegen(std::string_view antwort)
     return s;
 }
 
+// UpperChar for every byte, looked up instead of called: the search over a large diary
+// upper-cases every byte of seven fields per unit.
+const std::array<char, 256>& GrossTabelle()
+{
+    static const std::array<char, 256> tabelle = [] {
+        std::array<char, 256> t{};
+        for (std::size_t b = 0; b < t.size(); ++b) t[b] = UpperChar(static_cast<char>(b));
+        return t;
+    }();
+    return tabelle;
+}
+
 // Whether text, upper-cased, contains the upper-case term; compares byte by byte so that the
-// search over a large diary allocates nothing.
-bool EnthaeltGross(std::string_view text, std::string_view begriff)
+// search allocates nothing.
+bool EnthaeltGross(std::string_view text, std::string_view begriff, const std::array<char, 256>& gross)
 {
     if (begriff.size() > text.size()) return false;
-    const auto gleich = [](char a, char b) { return UpperChar(a) == b; };
+    const auto gleich = [&gross](char a, char b) { return gross[static_cast<unsigned char>(a)] == b; };
     return std::search(text.begin(), text.end(), begriff.begin(), begriff.end(), gleich) != text.end();
 }
 
 bool Passt(const TEinheit& e, const Suche& s)
 {
     if (s.NachDatum) return std::string_view(e.Datum).substr(0, 8) == s.Begriff;
+    const std::array<char, 256>& gross = GrossTabelle();
     for (const std::string* feld : {&e.Befinden, &e.Bemerkung, &e.Streckenbeschreibung, &e.Details, &e.Art,
                                     &e.Wetter, &e.Schuh}) {
-        if (EnthaeltGross(*feld, s.Begriff)) return true;
+        if (EnthaeltGross(*feld, s.Begriff, gross)) return true;
     }
     return false;
 }
