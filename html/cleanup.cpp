@@ -1,0 +1,64 @@
+#include "html/cleanup.h"
+
+#include "html/markup_lines.h"
+
+#include <string_view>
+
+namespace pendrix {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool EndsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+void CleanupFilter::Put(std::string_view line)
+{
+    std::string& incoming = Slot(count_);
+    incoming.assign(line);
+    if (count_ > 0) Release(&incoming);
+    ++count_;
+}
+
+void CleanupFilter::Finish()
+{
+    if (count_ > 0) Release(nullptr);
+    count_ = 0;
+}
+
+// Line i = count_ - 1 is final once the line below it (or the end) is known.
+void CleanupFilter::Release(const std::string* below)
+{
+    const std::size_t i = count_ - 1;
+    std::string_view line = Slot(i);
+    // Rule 1 of the line below: a lone "<br>" before a paragraph start loses its break.
+    if (below != nullptr && StartsWith(*below, "<p>") && StartsWith(line, "<br>") && TrimView(line).size() == 4)
+        line.remove_prefix(4);
+    if (i >= 1) {
+        const std::string_view above = Slot(i - 1);
+        const std::string_view above2 = i >= 2 ? std::string_view(Slot(i - 2)) : std::string_view();
+        bool changed = false;
+        // Rule 2: no break right after an empty paragraph line.
+        if (StartsWith(above, "<p>") && TrimView(above) == "<p>" && StartsWith(line, "<br>")) {
+            line.remove_prefix(4);
+            changed = true;
+        }
+        // Rule 3: no break after a preformatted block, and no third break in a row.
+        if (StartsWith(line, "<br>") &&
+            (EndsWith(above, "</pre>") || (above.empty() && i >= 2 && EndsWith(above2, "</pre>")) ||
+             (i >= 2 && StartsWith(above, "<br>") && EndsWith(above2, "<br>")))) {
+            line.remove_prefix(4);
+            changed = true;
+        }
+        // Rule 1 of this line changes the line above only, which was released already; it
+        // never empties this line, which then starts with "<p>".
+        if (changed && line.empty()) return;
+    }
+    next_.Put(line);
+}
+
+}  // namespace pendrix

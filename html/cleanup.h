@@ -1,0 +1,35 @@
+// The clean-up pass over a finished document: no line break directly before a paragraph
+// start, directly after an empty paragraph line or after a preformatted block, and at most two
+// line breaks in a row at line starts.
+//
+// The rules are stated for a pass from the last line up to the second, each look at line i
+// and the two lines above it. Each line's outcome depends only on the original lines above it
+// and on whether the line below starts a paragraph, so the same result comes from one pass
+// downwards that holds three lines back: lines stream through without collecting the document.
+#pragma once
+
+#include "html/line_sink.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace pendrix {
+
+class CleanupFilter final : public LineSink {
+public:
+    explicit CleanupFilter(LineSink& next) : next_(next) {}
+    void Put(std::string_view line) override;
+    // Hands on the last line held back; call once after the last Put.
+    void Finish();
+
+private:
+    void Release(const std::string* below);
+    std::string& Slot(std::size_t line) { return held_[line % held_.size()]; }
+
+    LineSink& next_;
+    std::array<std::string, 4> held_;  // originals of lines i-2, i-1, i and the one below (ring)
+    std::size_t count_ = 0;            // lines received
+};
+
+}  // namespace pendrix

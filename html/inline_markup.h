@@ -1,0 +1,18 @@
+// The inline conversion of one line of running text or one table cell: raw HTML "{*...*}",
+// links "{H...}" and plain text, cut into segments from left to right.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pendrix {
+
+// Appends the HTML of text to out. Preformatted codes in plain segments set or clear inPre.
+// A raw segment is copied unchanged unless it mentions "script" in any letter case, because
+// report texts may come from other people's diaries and must never run code in the browser.
+void ConvertInline(std::string_view text, bool& inPre, std::string& out);
+
+// Position of the first "{H" or "{h" at or after from, or npos.
+std::size_t FindLinkCode(std::string_view text, std::size_t from);
+
+}  // namespace pendrix

@@ -1,0 +1,100 @@
+#include "html/line_list.h"
+
+#include <cstring>
+
+namespace pendrix {
+
+namespace {
+constexpr std::size_t kBlockSize = 256 * 1024;
+// Longer lines get a block of their own, so that a long line never wastes the rest of one.
+constexpr std::size_t kOwnBlock = kBlockSize / 8;
+}  // namespace
+
+LineList::LineList(std::initializer_list<std::string_view> lines)
+{
+    for (std::string_view line : lines) push_back(line);
+}
+
+LineList::LineList(const LineList& other)
+{
+    for (std::string_view line : other) push_back(line);
+}
+
+LineList& LineList::operator=(const LineList& other)
+{
+    if (this != &other) {
+        LineList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+LineList::LineList(LineList&& other) noexcept
+    : blocks_(std::move(other.blocks_)), free_(other.free_), room_(other.room_), lines_(std::move(other.lines_))
+{
+    other.blocks_.clear();
+    other.free_ = nullptr;
+    other.room_ = 0;
+    other.lines_.clear();
+}
+
+LineList& LineList::operator=(LineList&& other) noexcept
+{
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        free_ = other.free_;
+        room_ = other.room_;
+        lines_ = std::move(other.lines_);
+        other.blocks_.clear();
+        other.free_ = nullptr;
+        other.room_ = 0;
+        other.lines_.clear();
+    }
+    return *this;
+}
+
+void LineList::clear()
+{
+    lines_.clear();
+    if (free_ == nullptr) {
+        blocks_.clear();
+        room_ = 0;
+        return;
+    }
+    // While short lines are stored, the last block is the one they go into.
+    std::unique_ptr<char[]> current = std::move(blocks_.back());
+    blocks_.clear();
+    free_ = current.get();
+    room_ = kBlockSize;
+    blocks_.push_back(std::move(current));
+}
+
+std::string_view LineList::Store(std::string_view line)
+{
+    if (line.empty()) return {};
+    if (line.size() > kOwnBlock) {
+        auto own = std::make_unique<char[]>(line.size());
+        std::memcpy(own.get(), line.data(), line.size());
+        const char* data = own.get();
+        // Kept in front of the current block, which goes on taking short lines.
+        blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(own));
+        return {data, line.size()};
+    }
+    if (line.size() > room_) {
+        blocks_.push_back(std::make_unique<char[]>(kBlockSize));
+        free_ = blocks_.back().get();
+        room_ = kBlockSize;
+    }
+    std::memcpy(free_, line.data(), line.size());
+    const std::string_view stored(free_, line.size());
+    free_ += line.size();
+    room_ -= line.size();
+    return stored;
+}
+
+std::vector<std::string> LineList::ToVector() const
+{
+    return std::vector<std::string>(lines_.begin(), lines_.end());
+}
+
+}  // namespace pendrix

@@ -1,0 +1,230 @@
+#include "html/markup_lines.h"
+
+#include "core/conversions.h"
+#include "html/inline_markup.h"
+
+#include <array>
+#include <utility>
+
+namespace pendrix {
+
+namespace {
+
+bool NeedsPreparing(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+    case '\t':
+    case 0x8E:
+    case 0x84:
+    case 0x99:
+    case 0x94:
+    case 0x9A:
+    case 0x81:
+    case 0xE1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsZ(char c) { return c == 'Z' || c == 'z'; }
+bool IsR(char c) { return c == 'R' || c == 'r'; }
+
+// "{F+}", "{u-}" ...: the six style letters in any letter case with "+" or "-".
+bool IsStyleCode(std::string_view text, std::size_t pos)
+{
+    if (pos + 3 >= text.size() || text[pos + 3] != '}') return false;
+    if (text[pos + 2] != '+' && text[pos + 2] != '-') return false;
+    switch (UpperChar(text[pos + 1])) {
+    case 'F':
+    case 'U':
+    case 'K':
+    case 'B':
+    case 'S':
+    case 'T':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Length of the cell or row code "{Z}", "{R}", "{Z ...}", "{R ...}" at pos, or 0.
+std::size_t CellCodeLength(std::string_view text, std::size_t pos)
+{
+    if (pos + 2 >= text.size() || !(IsZ(text[pos + 1]) || IsR(text[pos + 1]))) return 0;
+    if (text[pos + 2] == '}') return 3;
+    if (text[pos + 2] != ' ') return 0;
+    const std::size_t close = text.find('}', pos + 3);
+    return close == std::string_view::npos ? 0 : close - pos + 1;
+}
+
+std::string WithoutRawBlocks(std::string_view line)
+{
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t raw = line.find("{*"); raw != std::string_view::npos; raw = line.find("{*", pos)) {
+        out.append(line.substr(pos, raw - pos));
+        const std::size_t close = line.find("*}", raw + 2);
+        if (close == std::string_view::npos) return out;
+        pos = close + 2;
+    }
+    out.append(line.substr(pos));
+    return out;
+}
+
+std::string WithoutLinks(std::string_view text)
+{
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t link = FindLinkCode(text, 0); link != std::string_view::npos; link = FindLinkCode(text, pos)) {
+        const std::size_t close = text.find('}', link + 2);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(pos, link - pos));
+        const std::string_view x = text.substr(link + 2, close - link - 2);
+        if (!x.empty() && x[0] == '=') out.append(x.substr(1));
+        pos = close + 1;
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string WithoutFsCodes(std::string_view text)
+{
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] == '\x1C')
+            pos += 2;
+        else
+            out += text[pos];
+    }
+    return out;
+}
+
+std::string WithoutBraceCodes(std::string_view text)
+{
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] == '{') {
+            if (IsStyleCode(text, pos)) {
+                pos += 3;
+                continue;
+            }
+            if (const std::size_t n = CellCodeLength(text, pos); n > 0) {
+                pos += n - 1;
+                continue;
+            }
+        }
+        out += text[pos];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view PrepareLine(std::string_view line, std::string& scratch)
+{
+    std::size_t first = 0;
+    while (first < line.size() && !NeedsPreparing(line[first])) ++first;
+    if (first == line.size()) return line;
+    scratch.assign(line.substr(0, first));
+    for (std::size_t pos = first; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '\t')
+            scratch.append(8 - scratch.size() % 8, ' ');
+        else
+            scratch += OemToAnsiChar(c);
+    }
+    return scratch;
+}
+
+std::string_view TrimView(std::string_view text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+    return text.substr(b, e - b);
+}
+
+std::string_view FirstWordView(std::string_view text)
+{
+    const std::string_view t = TrimView(text);
+    return t.substr(0, t.find(' '));
+}
+
+bool EqualsUpper(std::string_view text, std::string_view upperWord)
+{
+    if (text.size() != upperWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpperChar(text[i]) != upperWord[i]) return false;
+    return true;
+}
+
+bool IsTableRow(std::string_view line)
+{
+    for (std::size_t pos = line.find('{'); pos != std::string_view::npos; pos = line.find('{', pos + 1)) {
+        if (pos + 1 >= line.size() || !IsZ(line[pos + 1])) continue;
+        if (pos + 2 >= line.size()) return false;
+        if (line[pos + 2] == '}') return true;
+        return line[pos + 2] == ' ' && line.find('}', pos + 3) != std::string_view::npos;
+    }
+    return false;
+}
+
+DotCommand DotCommandOf(std::string_view line)
+{
+    static constexpr std::array<std::pair<std::string_view, DotCommand>, 16> kCommands{{
+        {".BA", DotCommand::Silent},   {".BE", DotCommand::Silent},      {".PA", DotCommand::Silent},
+        {".DT", DotCommand::Silent},   {".FA", DotCommand::Silent},      {".FE", DotCommand::Silent},
+        {".RC", DotCommand::Rule},     {".HE", DotCommand::Silent},      {".FT", DotCommand::Silent},
+        {".TA", DotCommand::PreOn},    {".TE", DotCommand::PreOff},      {".ZA", DotCommand::LinesOn},
+        {".ZE", DotCommand::LinesOff}, {".AA", DotCommand::ParagraphOn}, {".AE", DotCommand::ParagraphOff},
+        {".HG", DotCommand::Background},
+    }};
+    const std::string_view t = TrimView(line);
+    if (t.size() < 2 || t[0] != '.') return DotCommand::None;
+    const std::string_view word = FirstWordView(t);
+    for (const auto& [name, command] : kCommands)
+        if (EqualsUpper(word, name)) return command;
+    return DotCommand::None;
+}
+
+std::string VisibleText(std::string_view line)
+{
+    return WithoutBraceCodes(WithoutFsCodes(WithoutLinks(WithoutRawBlocks(line))));
+}
+
+std::string RuleText(std::string_view line, std::int32_t width)
+{
+    std::string text = RestAfterFirstWord(line);
+    if (text.empty()) return text;
+    for (char& c : text)
+        if (c == '_') c = ' ';
+    std::string rule;
+    for (std::int32_t i = 0; i < width; ++i) rule += text[static_cast<std::size_t>(i) % text.size()];
+    return rule;
+}
+
+bool IsBodyLine(std::string_view html)
+{
+    const std::string_view t = TrimView(html);
+    return t.size() >= 6 && EqualsUpper(t.substr(0, 5), "<BODY") && (t[5] == '>' || t[5] == ' ');
+}
+
+void LineBreaksToHtml(std::string& html, std::size_t from)
+{
+    std::size_t crlf = html.find("\r\n", from);
+    if (crlf == std::string::npos) return;
+    std::string out(html, 0, crlf);
+    for (std::size_t pos = crlf; pos < html.size(); ++pos) {
+        if (html[pos] == '\r' && pos + 1 < html.size() && html[pos + 1] == '\n') {
+            out += "<br>";
+            ++pos;
+        } else {
+            out += html[pos];
+        }
+    }
+    html = std::move(out);
+}
+
+}  // namespace pendrix

@@ -1,0 +1,78 @@
+#include "html/vektext.h"
+
+#include <ios>
+#include <ostream>
+
+namespace pendrix {
+
+namespace {
+
+class OutputCollector final : public LineSink {
+public:
+    explicit OutputCollector(LineList& lines) : lines_(lines) {}
+    void Put(std::string_view line) override { lines_.push_back(line); }
+
+private:
+    LineList& lines_;
+};
+
+}  // namespace
+
+void TVektext::Add(std::string_view line)
+{
+    Source.push_back(line);
+    Modified = true;
+}
+
+void TVektext::WriteHeader(std::string_view title, const std::vector<std::string>& headLines)
+{
+    std::vector<std::string> head{"{*<html>*}", "{*<head>*}", "{*<title>*}" + std::string(title) + "{*</title>*}"};
+    for (const std::string& line : headLines) head.push_back("{*" + line + "*}");
+    head.emplace_back("{*</head>*}");
+    head.push_back(PageColor.empty() ? std::string("{*<body>*}") : "{*<body bgcolor=\"" + PageColor + "\">*}");
+    for (auto line = head.rbegin(); line != head.rend(); ++line) Source.push_front(*line);
+    // The head changes the document as much as any added line: a later WriteTo converts again.
+    Modified = true;
+}
+
+void TVektext::WriteFooter()
+{
+    Source.push_back("{*</body>*}");
+    Source.push_back("{*</html>*}");
+    Modified = true;
+}
+
+void TVektext::Convert()
+{
+    Output.clear();
+    OutputCollector collector(Output);
+    Convert(collector);
+    Modified = false;
+}
+
+void TVektext::WriteTo(std::ostream& out)
+{
+    if (Modified) Convert();
+    std::string buffer;
+    constexpr std::size_t kChunk = 1 << 16;
+    for (std::string_view line : Output) {
+        buffer.append(line).append("\r\n");
+        if (buffer.size() >= kChunk) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
+    }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.flush();
+    if (!out) throw std::ios_base::failure("writing the HTML document failed");
+}
+
+std::string TVektext::WriteTo()
+{
+    if (Modified) Convert();
+    std::string bytes;
+    for (std::string_view line : Output) bytes.append(line).append("\r\n");
+    return bytes;
+}
+
+}  // namespace pendrix
