@@ -6,6 +6,7 @@
 #include "core/report_error.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -253,31 +254,75 @@ std::string_view TrimView(std::string_view s)
     return s;
 }
 
+// The rules of StrToIntTolerant for a value that is trimmed already: a sign, then the digits
+// among the first 9 characters up to the first other one. Numbers make up most key lines.
+std::int32_t IntOf(std::string_view v)
+{
+    bool negative = false;
+    if (!v.empty() && (v[0] == '-' || v[0] == '+')) {
+        negative = v[0] == '-';
+        v.remove_prefix(1);
+    }
+    std::int32_t value = 0;
+    for (std::size_t i = 0; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
+        value = value * 10 + (v[i] - '0');
+    return negative ? -value : value;
+}
+
 // A key line split the two ways the format knows. The number form cuts the line at the
 // first ";" (a comment) and trims key and value; the text form is everything after the
 // first "=", untouched. The number form also reads DOS umlauts, which only matters for the
-// dates taken from it (digits and flags have none).
-struct KeyLine {
-    std::string_view Key;
-    std::string_view Value;
-    std::string_view Text;
-
-    explicit KeyLine(std::string_view line)
+// texts taken from it (digits and flags have none). Long text lines are scanned only as far
+// as the first "=".
+class KeyLine {
+public:
+    explicit KeyLine(std::string_view line) : line_(line)
     {
-        const std::size_t eq = line.find('=');
-        if (eq != std::string_view::npos) Text = line.substr(eq + 1);
-        const std::string_view numberPart = line.substr(0, line.find(';'));
-        const std::size_t numberEq = numberPart.find('=');
-        if (numberEq == std::string_view::npos) return;
-        Key = TrimView(numberPart.substr(0, numberEq));
-        Value = TrimView(numberPart.substr(numberEq + 1));
+        // Keys are short: one loop finds the "=" and sees a ";" before it, which cuts the
+        // "=" off and leaves no key.
+        bool comment = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '=') {
+                eq_ = i;
+                if (!comment) Key = TrimView(line.substr(0, i));
+                return;
+            }
+            comment = comment || line[i] == ';';
+        }
     }
 
-    std::int32_t Int() const { return StrToIntTolerant(Value); }
-    bool Bool() const { return TextToBool(Value); }
-    std::string Date(std::size_t length = 14) const { return OemToAnsiUmlauts(Value.substr(0, length)); }
-    std::string ValueText() const { return OemToAnsiUmlauts(Value); }
+    std::string_view Key;
+
+    std::string_view Text() const { return eq_ == std::string_view::npos ? std::string_view{} : line_.substr(eq_ + 1); }
+    std::string_view Value() const
+    {
+        if (Key.empty()) return {};
+        const std::string_view rest = line_.substr(eq_ + 1);
+        return TrimView(rest.substr(0, rest.find(';')));
+    }
+    std::int32_t Int() const { return IntOf(Value()); }
+    bool Bool() const { return TextToBool(Value()); }
+    std::string ValueText(std::size_t length = std::string_view::npos) const
+    {
+        return OemToAnsiUmlauts(Value().substr(0, length));
+    }
+    std::string Date() const { return ValueText(14); }
+
+private:
+    std::string_view line_;
+    std::size_t eq_ = std::string_view::npos;
 };
+
+// Keys of up to three characters packed into one number, so that a section's keys can be
+// told apart with one switch.
+constexpr std::uint32_t Code(std::string_view key)
+{
+    if (key.empty() || key.size() > 3) return 0;
+    std::uint32_t code = static_cast<std::uint32_t>(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        code |= static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])) << (8 * (i + 1));
+    return code;
+}
 
 // Lines of a text held in memory.
 class TextLines {
@@ -307,10 +352,19 @@ private:
     TTextFile& file_;
 };
 
+// Makes room for the units a file of this size will likely hold, so that the list is not
+// moved again and again while it grows. A unit takes some 150 bytes in a typical file;
+// capacity that stays unused is never touched and so takes no memory.
+void ReserveUnits(TLauftagebuch& t, std::uintmax_t fileBytes)
+{
+    t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));
+}
+
 enum class Section { None, Person, Unit, Shoes, Plan, Route, FreeField, PulseTable };
 
 std::string Decode(std::string_view encoded)
 {
+    if (encoded.find('~') == std::string_view::npos) return std::string(encoded);
     std::string out;
     out.reserve(encoded.size());
     for (std::size_t i = 0; i < encoded.size(); ++i) {
@@ -415,8 +469,9 @@ private:
     // then decoded.
     std::string MultiLine(const KeyLine& k)
     {
-        if (!EndsInContinuation(k.Text)) return Decode(k.Text);
-        std::string encoded(k.Text.substr(0, k.Text.size() - 2));
+        const std::string_view text = k.Text();
+        if (!EndsInContinuation(text)) return Decode(text);
+        std::string encoded(text.substr(0, text.size() - 2));
         std::string_view line;
         while (lines_.Next(line)) {
             if (!EndsInContinuation(line)) {
@@ -431,37 +486,41 @@ private:
     void Person(const KeyLine& k)
     {
         TPerson& p = t_.Person;
-        if (k.Key == "Vorname") p.Vorname = k.Text;
-        else if (k.Key == "Nachname") p.Nachname = k.Text;
-        else if (k.Key == "Gewicht") p.Gewicht = k.Int();
-        else if (k.Key == "Groesse") p.Groesse = k.Int();
-        else if (k.Key == "Geburtsdatum") p.Geburtsdatum = k.Date();
-        else if (k.Key == "Maximalpuls") p.Maximalpuls = k.Int();
-        else if (k.Key == "Wettkampfdatum") p.Wettkampfdatum = k.Date();
-        else if (k.Key == "Warnwochen") p.Warnwochen = k.Int();
-        else if (k.Key == "CountdownAktiv") p.CountdownAktiv = k.Bool();
+        const std::string_view key = k.Key;
+        if (key == "Vorname") p.Vorname = k.Text();
+        else if (key == "Nachname") p.Nachname = k.Text();
+        else if (key == "Gewicht") p.Gewicht = k.Int();
+        else if (key == "Groesse") p.Groesse = k.Int();
+        else if (key == "Geburtsdatum") p.Geburtsdatum = k.Date();
+        else if (key == "Maximalpuls") p.Maximalpuls = k.Int();
+        else if (key == "Wettkampfdatum") p.Wettkampfdatum = k.Date();
+        else if (key == "Warnwochen") p.Warnwochen = k.Int();
+        else if (key == "CountdownAktiv") p.CountdownAktiv = k.Bool();
     }
 
     void Unit(const KeyLine& k)
     {
         TEinheit& e = t_.Einheiten.back();
-        const std::string_view key = k.Key;
-        if (key == "Dt") {
+        switch (Code(k.Key)) {
+        case Code("Dt"):
             e.Datum = k.Date();
             e.Datum.resize(14, '0');
-        } else if (key == "D") e.Dauer = k.Int();
-        else if (key == "A") e.Art = k.Text;
-        else if (key == "De") e.Details = MultiLine(k);
-        else if (key == "SL") e.Streckenlaenge = k.Int();
-        else if (key == "Pr") e.Profil = k.Text;
-        else if (key == "W") e.Wetter = k.Text;
-        else if (key == "SB") e.Streckenbeschreibung = MultiLine(k);
-        else if (key == "Sch") e.Schuh = k.Text;
-        else if (key == "Bf") e.Befinden = MultiLine(k);
-        else if (key == "Pu") e.Puls = k.Int();
-        else if (key == "G") e.Gewicht = k.Int();
-        else if (key == "Bm") e.Bemerkung = MultiLine(k);
-        else if (key.starts_with("FE.")) FreeValue(e, k);
+            break;
+        case Code("D"): e.Dauer = k.Int(); break;
+        case Code("A"): e.Art = k.Text(); break;
+        case Code("De"): e.Details = MultiLine(k); break;
+        case Code("SL"): e.Streckenlaenge = k.Int(); break;
+        case Code("Pr"): e.Profil = k.Text(); break;
+        case Code("W"): e.Wetter = k.Text(); break;
+        case Code("SB"): e.Streckenbeschreibung = MultiLine(k); break;
+        case Code("Sch"): e.Schuh = k.Text(); break;
+        case Code("Bf"): e.Befinden = MultiLine(k); break;
+        case Code("Pu"): e.Puls = k.Int(); break;
+        case Code("G"): e.Gewicht = k.Int(); break;
+        case Code("Bm"): e.Bemerkung = MultiLine(k); break;
+        default:
+            if (k.Key.starts_with("FE.")) FreeValue(e, k);
+        }
     }
 
     // "FE.k" with k 1..4; other numbers, or none, are ignored.
@@ -470,39 +529,45 @@ private:
         std::string_view number = k.Key.substr(3);
         number = number.substr(0, number.find('.'));
         const std::int32_t field = StrToIntTolerant(number);
-        if (field >= 1 && field <= 4) e.Frei[field] = StrToFloatTolerant(k.Value);
+        if (field >= 1 && field <= 4) e.Frei[field] = StrToFloatTolerant(k.Value());
     }
 
     void PlanUnit(const KeyLine& k)
     {
         TPlan& p = t_.Plan.back();
-        if (k.Key == "Dt") p.Datum = k.Date();
-        else if (k.Key == "Z") p.Zeit = k.Int();
-        else if (k.Key == "L") p.Laenge = k.Int();
-        else if (k.Key == "A") p.Art = k.Text;
+        switch (Code(k.Key)) {
+        case Code("Dt"): p.Datum = k.Date(); break;
+        case Code("Z"): p.Zeit = k.Int(); break;
+        case Code("L"): p.Laenge = k.Int(); break;
+        case Code("A"): p.Art = k.Text(); break;
+        }
     }
 
     void Route(const KeyLine& k)
     {
         TStrecke& s = t_.Strecken.back();
-        if (k.Key == "N") s.Name = k.Text;
-        else if (k.Key == "P") s.Profil = k.Text;
-        else if (k.Key == "L") s.Laenge = k.Int();
-        else if (k.Key == "B") s.Beschreibung = MultiLine(k);
+        switch (Code(k.Key)) {
+        case Code("N"): s.Name = k.Text(); break;
+        case Code("P"): s.Profil = k.Text(); break;
+        case Code("L"): s.Laenge = k.Int(); break;
+        case Code("B"): s.Beschreibung = MultiLine(k); break;
+        }
     }
 
     void FreeField(const KeyLine& k)
     {
         TFreieEinheit& f = t_.FreieFelder[freeField_];
-        if (k.Key == "B") f.Verwenden = k.Bool();
-        else if (k.Key == "Bz") f.Bezeichnung = k.Text;
-        else if (k.Key == "E") f.Einheit = k.Text;
-        else if (k.Key == "S") f.Spalte = StrToIntTolerant(k.Text);
-        else if (k.Key == "ST") f.Spaltentitel = k.Text;
-        else if (k.Key == "Br") f.Auswertung = k.Int();
-        else if (k.Key == "EF") f.Zeitformat = static_cast<std::uint8_t>(k.Int());
-        else if (k.Key == "ZF") f.OhneSekunden = static_cast<std::uint8_t>(k.Int());
-        else if (k.Key == "NZ") f.NegativZulaessig = k.Bool();
+        switch (Code(k.Key)) {
+        case Code("B"): f.Verwenden = k.Bool(); break;
+        case Code("Bz"): f.Bezeichnung = k.Text(); break;
+        case Code("E"): f.Einheit = k.Text(); break;
+        case Code("S"): f.Spalte = StrToIntTolerant(k.Text()); break;
+        case Code("ST"): f.Spaltentitel = k.Text(); break;
+        case Code("Br"): f.Auswertung = k.Int(); break;
+        case Code("EF"): f.Zeitformat = static_cast<std::uint8_t>(k.Int()); break;
+        case Code("ZF"): f.OhneSekunden = static_cast<std::uint8_t>(k.Int()); break;
+        case Code("NZ"): f.NegativZulaessig = k.Bool(); break;
+        }
     }
 
     // Shoe and pulse-table keys: a position, then "." and a field name. A position the
@@ -528,11 +593,11 @@ private:
         bool hasField = false;
         TSchuh* s = Position(t_.Schuhe, k, f, hasField);
         if (!s) return;
-        if (!hasField) s->Name = k.Text;
-        else if (SameIgnoringCase(f, "Gr")) s->Groesse = k.Text;
-        else if (SameIgnoringCase(f, "H")) s->Hersteller = k.Text;
-        else if (SameIgnoringCase(f, "Am")) s->GekauftAm = k.Text.substr(0, 14);
-        else if (SameIgnoringCase(f, "Bei")) s->GekauftBei = k.Text;
+        if (!hasField) s->Name = k.Text();
+        else if (SameIgnoringCase(f, "Gr")) s->Groesse = k.Text();
+        else if (SameIgnoringCase(f, "H")) s->Hersteller = k.Text();
+        else if (SameIgnoringCase(f, "Am")) s->GekauftAm = k.Text().substr(0, 14);
+        else if (SameIgnoringCase(f, "Bei")) s->GekauftBei = k.Text();
         else if (SameIgnoringCase(f, "Vor")) s->Vorlauf = k.Int();
         else if (SameIgnoringCase(f, "Aus")) s->Ausgemustert = k.Bool();
         else if (SameIgnoringCase(f, "Bem")) s->Bemerkung = MultiLine(k);
@@ -568,6 +633,7 @@ bool TagebuchAusText(std::string_view text, TLauftagebuch& tagebuch, std::string
 {
     TextLines lines(text);
     TLauftagebuch neu;
+    ReserveUnits(neu, text.size());
     DiaryReader reader(lines, neu);
     if (!reader.ReadHeader(fehler)) return false;
     reader.ReadSections();
@@ -603,6 +669,9 @@ bool Laden(TTagebuchDokument& dokument, const std::string& fileName)
     // was read: a read error must not leave a fragment under the old file's name.
     FileLines lines(file);
     TLauftagebuch neu;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
+    if (!sizeError) ReserveUnits(neu, size);
     DiaryReader reader(lines, neu);
     std::string fehler;
     const bool headerOk = reader.ReadHeader(fehler);

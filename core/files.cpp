@@ -201,8 +201,9 @@ bool SyncFile(TTextFile& file)
     return true;
 }
 
-bool ReadLine(TTextFile& file, std::string_view& line)
+bool TTextFile::ReadLineSlow(std::string_view& line)
 {
+    TTextFile& file = *this;
     if (file.mode_ != TTextFile::Mode::Read || file.error_ != 0) return false;
     std::size_t scanFrom = file.start_;
     for (;;) {

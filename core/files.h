@@ -7,6 +7,7 @@
 // is converted before it is put into one. Every failure is reported through ReportError.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@ private:
     friend bool CloseFile(TTextFile&);
     friend bool SyncFile(TTextFile&);
     friend bool ReadLine(TTextFile&, std::string_view&);
+    bool ReadLineSlow(std::string_view& line);
     friend bool Eof(TTextFile&);
     friend void WriteText(TTextFile&, std::string_view);
     bool Fill();
@@ -76,8 +78,22 @@ bool CloseFile(TTextFile& file);
 bool SyncFile(TTextFile& file);
 
 // The next line, valid until the next read; false at the end of the file or on a read error
-// (Error() tells them apart). Lines may be of any length.
-bool ReadLine(TTextFile& file, std::string_view& line);
+// (Error() tells them apart). Lines may be of any length. The common case, a whole line in
+// the buffer, is inline: the diary reader calls this for every one of millions of lines.
+inline bool ReadLine(TTextFile& file, std::string_view& line)
+{
+    const char* data = file.buffer_.data();
+    const void* lf = file.mode_ == TTextFile::Mode::Read && file.start_ < file.end_
+                         ? std::memchr(data + file.start_, '\n', file.end_ - file.start_)
+                         : nullptr;
+    if (!lf) return file.ReadLineSlow(line);
+    const auto stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    std::size_t length = stop - file.start_;
+    if (length > 0 && data[stop - 1] == '\r') --length;
+    line = std::string_view(data + file.start_, length);
+    file.start_ = stop + 1;
+    return true;
+}
 // True when no line is left to read.
 bool Eof(TTextFile& file);
 // The next line that does not begin with "##" (and, with skipEmpty, is not empty); an empty
