@@ -1,0 +1,122 @@
+// The character table and the one-pass plain conversion, checked against the table applied
+// entry by entry as written.
+#include "html/html_chars.h"
+#include "html/inline_markup.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pendrix {
+
+namespace {
+
+// Each entry in table order replaces every occurrence of its key, left to right, never
+// looking at what it inserted; the preformatted entry latest in table order decides.
+std::string ApplyTableEntryByEntry(std::string text, bool& inPre)
+{
+    const HtmlCharEntry* decides = nullptr;
+    for (const HtmlCharEntry& entry : HtmlCharTable) {
+        std::string out;
+        std::size_t pos = 0;
+        for (std::size_t hit = text.find(entry.Key); hit != std::string::npos; hit = text.find(entry.Key, pos)) {
+            out.append(text, pos, hit - pos).append(entry.Value);
+            pos = hit + entry.Key.size();
+            if (entry.Pre != PreEffect::None) decides = &entry;
+        }
+        out.append(text, pos);
+        text = std::move(out);
+    }
+    if (decides != nullptr) inPre = decides->Pre == PreEffect::Sets;
+    return text;
+}
+
+TEST(HtmlCharTable, HasItsEntriesInOrder)
+{
+    ASSERT_EQ(HtmlCharTable.size(), 45u);
+    EXPECT_EQ(HtmlCharTable.front().Key, "&");
+    EXPECT_EQ(HtmlCharTable[3].Key, "\"");
+    EXPECT_EQ(HtmlCharTable[4].Key, "\x84");
+    EXPECT_EQ(HtmlCharTable[10].Key, "\xE1");
+    EXPECT_EQ(HtmlCharTable[11].Key, "_");
+    EXPECT_EQ(HtmlCharTable[18].Key, "\xDF");
+    EXPECT_EQ(HtmlCharTable[20].Value, "&oslash;");
+    EXPECT_EQ(HtmlCharTable[21].Key, "\x1C" "FT");
+    EXPECT_EQ(HtmlCharTable[32].Value, "</pre>");
+    EXPECT_EQ(HtmlCharTable[33].Key, "{F+}");
+    EXPECT_EQ(HtmlCharTable.back().Key, "{T-}");
+    int sets = 0;
+    int clears = 0;
+    for (const HtmlCharEntry& e : HtmlCharTable) {
+        sets += e.Pre == PreEffect::Sets;
+        clears += e.Pre == PreEffect::Clears;
+    }
+    EXPECT_EQ(sets, 2);
+    EXPECT_EQ(clears, 2);
+}
+
+TEST(ConvertPlain, MatchesTheTableAppliedEntryByEntry)
+{
+    // Every key, the pieces of the longer ones, and characters that are no key.
+    const std::vector<std::string> pieces{
+        "&", "<", ">", "\"", "\x84", "\x8E", "\x94", "\x99", "\x81", "\x9A", "\xE1", "_", "\xE4", "\xF6", "\xFC",
+        "\xC4", "\xD6", "\xDC", "\xDF", "\xE5", "\xF8", "\x1C", "FT", "ft", "UN", "un", "KU", "ku", "BR", "br",
+        "SM", "sm", "TB", "tb", "T", "b", "{", "}", "+", "-", "F", "U", "K", "B", "S", "t", "{T+}", "{T-}",
+        "{F+}", "{S-}", "\x1C" "TB", "\x1C" "tb", "a", " ", "amp;", "lt;", ";", "\xE9",
+    };
+    std::mt19937 random(20050205);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += pieces[pick(random)];
+        for (bool startPre : {false, true}) {
+            bool expectedPre = startPre;
+            const std::string expected = ApplyTableEntryByEntry(text, expectedPre);
+            bool pre = startPre;
+            std::string got = "x";  // appends to what is there
+            ConvertPlain(text, pre, got);
+            ASSERT_EQ(got, "x" + expected) << "text: " << text;
+            ASSERT_EQ(pre, expectedPre) << "text: " << text;
+        }
+    }
+}
+
+TEST(ConvertPlain, PreformattedEntryLatestInTableOrderDecides)
+{
+    struct Case {
+        const char* Text;
+        bool Before;
+        bool After;
+    };
+    const Case cases[] = {
+        {"{T+}", false, true},
+        {"{T-}", true, false},
+        {"{T-}x{T+}", true, false},         // {T-} comes after {T+} in the table
+        {"{T+}x\x1C" "tb", false, true},    // FS tb comes before {T+}
+        {"\x1C" "tbx\x1C" "TB", true, false},  // FS tb comes after FS TB
+        {"x", true, true},
+        {"\x1C" "Tb", false, false},
+    };
+    for (const Case& c : cases) {
+        bool pre = c.Before;
+        std::string out;
+        ConvertPlain(c.Text, pre, out);
+        EXPECT_EQ(pre, c.After) << c.Text;
+    }
+}
+
+TEST(ConvertInline, RawAndLinkSegmentsDoNotTouchTheFlag)
+{
+    bool pre = true;
+    std::string out;
+    ConvertInline("{*{T-}*}{H-{T-}}", pre, out);
+    EXPECT_EQ(out, "{T-}<a href=\"{T-\">}");
+    EXPECT_TRUE(pre);
+}
+
+}  // namespace
+
+}  // namespace pendrix
