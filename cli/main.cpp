@@ -10,6 +10,7 @@ namespace pendrix::cli {
 int RunHelp(const Args& args);
 int RunCheck(const Args& args);
 int RunRoundtrip(const Args& args);
+int RunMarkup(const Args& args);
 
 namespace {
 
@@ -18,6 +19,8 @@ const std::array kCommands{
     Command{"help", RunHelp, ""},
     Command{"check", RunCheck, "DIARY"},
     Command{"roundtrip", RunRoundtrip, "IN OUT"},
+    Command{"markup", RunMarkup,
+            "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };
 
 void PrintUsage(std::FILE* out)
