@@ -6,6 +6,7 @@
 #include "html/cleanup.h"
 #include "html/inline_markup.h"
 #include "html/markup_lines.h"
+#include "html/convert.h"
 #include "html/vektext.h"
 
 #include <array>
@@ -146,7 +147,9 @@ void PutWithStyleBlock(const LineList& lines, LineSink& sink)
 
 }  // namespace
 
-void TVektext::Convert(LineSink& sink)
+void TVektext::Convert(LineSink& sink) { ConvertDocument(*this, sink, true); }
+
+void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
 {
     InPre = false;
     LineMode = false;
@@ -157,7 +160,8 @@ void TVektext::Convert(LineSink& sink)
     CleanupFilter cleanup(sink);
     LineList collected;
     Collector collector(collected);
-    const StylePlace place = FindStylePlace(Source, LineWidth);
+    StylePlace place = FindStylePlace(Source, LineWidth);
+    if (!predictStylePlace && place.Where != StylePlace::Nowhere) place.Where = StylePlace::Unknown;
     LineSink& target = place.Where == StylePlace::Unknown ? static_cast<LineSink&>(collector) : cleanup;
     if (place.Where == StylePlace::Top) PutStyleBlock(cleanup);
 
@@ -271,6 +275,11 @@ void TVektext::ConvertTextLine(std::string_view line, std::string& html)
         return;
     }
     html = "<p>";
+}
+
+void ConvertDocument(TVektext& engine, LineSink& sink, bool predictStylePlace)
+{
+    engine.ConvertSource(sink, predictStylePlace);
 }
 
 }  // namespace pendrix

@@ -60,6 +60,8 @@ public:
     void ZeileZuHTML(std::string_view line, std::string& html);
 
 private:
+    friend void ConvertDocument(TVektext& engine, LineSink& sink, bool predictStylePlace);
+    void ConvertSource(LineSink& sink, bool predictStylePlace);
     void ConvertTextLine(std::string_view line, std::string& html);
     void AppendRuleLine(std::string_view line, std::string& html);
     void AppendBackground(std::string_view line, std::string& html) const;
