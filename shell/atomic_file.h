@@ -1,5 +1,6 @@
 // Replacing a whole file so that a failed write never leaves it truncated: the text goes to a
 // temporary file in the same folder, which is flushed to disk and then renamed onto the target.
+// No backup is kept and nothing is reported.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace pendrix {
 
 // True when fileName now holds exactly bytes. On failure the target is left as it was and the
-// temporary file is removed. Reports nothing.
+// temporary file is removed.
 bool WriteWholeFileAtomically(const std::string& fileName, std::string_view bytes);
 
 }  // namespace pendrix

@@ -1,0 +1,149 @@
+// The main window's rules that need no screen: preconditions, the unit prepared for the unit
+// entry, the caption, the name a diary is saved under and the command-line arguments.
+#include "shell/main_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pendrix {
+namespace {
+
+TLauftagebuch TagebuchMit(std::size_t einheiten, std::size_t plan)
+{
+    TLauftagebuch t;
+    for (std::size_t i = 0; i < einheiten; ++i) {
+        TEinheit e;
+        e.Datum = "20050101000000";
+        e.Dauer = 1800;
+        t.Einheiten.push_back(e);
+    }
+    t.Plan.resize(plan);
+    return t;
+}
+
+TEST(Vorbedingung, RefusesCommandsWithoutEnoughData)
+{
+    const std::string keine = "Keine Daten vorhanden.";
+    const std::string zuwenig = "Nicht gen\xfcgend Daten vorhanden.";
+    struct Case {
+        const char* name;
+        TBefehl befehl;
+        std::size_t einheiten;
+        std::size_t plan;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Schuhe without units", TBefehl::Schuhe, 0, 3, keine},
+        {"Schuhe with a unit", TBefehl::Schuhe, 1, 0, ""},
+        {"Zeituebersichten without units", TBefehl::Zeituebersichten, 0, 0, keine},
+        {"Zeituebersichten with a unit", TBefehl::Zeituebersichten, 1, 0, ""},
+        {"Bericht without units", TBefehl::Bericht, 0, 2, keine},
+        {"Bericht with a unit", TBefehl::Bericht, 1, 0, ""},
+        {"Grafisch without units", TBefehl::Grafisch, 0, 0, zuwenig},
+        {"Grafisch with one unit", TBefehl::Grafisch, 1, 5, zuwenig},
+        {"Grafisch with two units", TBefehl::Grafisch, 2, 0, ""},
+        {"Bereiche loeschen with nothing", TBefehl::BereicheLoeschen, 0, 0, keine},
+        {"Bereiche loeschen with plan units only", TBefehl::BereicheLoeschen, 0, 1, ""},
+        {"Bereiche loeschen with units only", TBefehl::BereicheLoeschen, 1, 0, ""},
+        {"Einheiten needs nothing", TBefehl::Einheiten, 0, 0, ""},
+        {"Person needs nothing", TBefehl::Person, 0, 0, ""},
+        {"Trainingsplan needs nothing", TBefehl::Trainingsplan, 0, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Vorbedingung(c.befehl, TagebuchMit(c.einheiten, c.plan)), c.want) << c.name;
+}
+
+TEST(EinheitFuerEingabe, AnEmptyDiaryGetsOneEmptyUnit)
+{
+    for (bool immerNeu : {false, true}) {
+        TLauftagebuch t;
+        EinheitFuerEingabeBereitstellen(t, immerNeu);
+        ASSERT_EQ(t.Einheiten.size(), 1u) << "immerNeu " << immerNeu;
+        EXPECT_EQ(t.Einheiten[0], TEinheit{});
+    }
+}
+
+TEST(EinheitFuerEingabe, WithoutImmerneuTheLastUnitIsEdited)
+{
+    TLauftagebuch t = TagebuchMit(2, 0);
+    EinheitFuerEingabeBereitstellen(t, false);
+    EXPECT_EQ(t.Einheiten.size(), 2u);
+}
+
+TEST(EinheitFuerEingabe, ImmerneuAppendsOnceAfterAUnitWithData)
+{
+    TLauftagebuch t = TagebuchMit(2, 0);
+    EinheitFuerEingabeBereitstellen(t, true);
+    ASSERT_EQ(t.Einheiten.size(), 3u);
+    EXPECT_EQ(t.Einheiten[2], TEinheit{});
+    // Nothing typed in between: the empty unit is used again.
+    EinheitFuerEingabeBereitstellen(t, true);
+    EXPECT_EQ(t.Einheiten.size(), 3u);
+}
+
+TEST(EinheitFuerEingabe, AUnitWithOnlyDateAndShoeCountsAsEmpty)
+{
+    TLauftagebuch t = TagebuchMit(1, 0);
+    TEinheit e;
+    e.Datum = "20050102000000";
+    e.Schuh = "Asics";
+    t.Einheiten.push_back(e);
+    EinheitFuerEingabeBereitstellen(t, true);
+    EXPECT_EQ(t.Einheiten.size(), 2u);
+}
+
+TEST(Fenstertitel, ShowsTheFileNameOnceThereIsOne)
+{
+    TTagebuchDokument d;
+    EXPECT_EQ(Fenstertitel(d), "Pendrix");
+    d.Dateiname = "/home/anna/L\xc3\xa4ufe/lauf.LTB";
+    EXPECT_EQ(Fenstertitel(d), "Pendrix - /home/anna/L\xc3\xa4ufe/lauf.LTB");
+}
+
+TEST(DiaryFileNameFor, ReplacesOnlyTheExtension)
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case {
+        std::string chosen;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"/home/anna/lauf.txt", "/home/anna/lauf.LTB"},
+        {"/home/anna/Lauf", "/home/anna/Lauf.LTB"},
+        {"/home/anna/lauf.ltb", "/home/anna/lauf.LTB"},
+        {"/home/anna/lauf.2005.txt", "/home/anna/lauf.2005.LTB"},
+        {"/home/anna/alt.d/lauf", "/home/anna/alt.d/lauf.LTB"},
+        {"/home/anna/x/../lauf.LTB", "/home/anna/lauf.LTB"},
+        {"lauf.txt", cwd + "/lauf.LTB"},
+        {"/home/anna/.LTB", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DiaryFileNameFor(c.chosen), c.want) << c.chosen;
+}
+
+TEST(ArgumentArt, OptionsBeginWithAMinusOrAreTheShortcutOption)
+{
+    struct Case {
+        std::string argument;
+        TArgumentArt want;
+    };
+    const Case cases[] = {
+        {"-s", TArgumentArt::DesktopShortcut},
+        {"-S", TArgumentArt::DesktopShortcut},
+        {"/S", TArgumentArt::DesktopShortcut},
+        {"/s", TArgumentArt::DesktopShortcut},
+        {"-x", TArgumentArt::Ignorieren},
+        {"-ss", TArgumentArt::Ignorieren},
+        {"--s", TArgumentArt::Ignorieren},
+        {"-", TArgumentArt::Ignorieren},
+        {"", TArgumentArt::Ignorieren},
+        {"/home/x/lauf.LTB", TArgumentArt::Datei},
+        {"/Sport/lauf.LTB", TArgumentArt::Datei},
+        {"/SS", TArgumentArt::Datei},
+        {"lauf.LTB", TArgumentArt::Datei},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ArgumentArt(c.argument), c.want) << "argument \"" << c.argument << "\"";
+}
+
+}  // namespace
+}  // namespace pendrix
