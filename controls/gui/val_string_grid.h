@@ -5,8 +5,9 @@
 //
 // Like the classic string grid it has fixed rows and columns at the top and left (drawn in
 // the tool-tip colour, never selected or edited), 5 x 5 cells with one fixed row and column
-// when new, rows 16 pixels high. Texts are Windows-1252; use Cells/SetCells and the count
-// setters below, or the QTableWidget calls (every cell always has an item).
+// when new, rows 16 pixels high. Texts are Windows-1252 (Cells/SetCells). Every cell always
+// has an item whose flags say whether it can be selected and edited: change a cell's text,
+// font or colour through its item, but do not replace items with setItem.
 #pragma once
 
 #include <QColor>

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,14 @@ TEST_F(UlNumEditTest, FilteredKeysNeverReachTheText)
     QTest::keyClicks(&edit, "12a,3 45.67");
     EXPECT_EQ(edit.Text(), "12,345");
     EXPECT_EQ(edit.cursorPosition(), 6);
+}
+
+TEST_F(UlNumEditTest, ComposedInputPassesTheFilter)
+{
+    QInputMethodEvent composed;
+    composed.setCommitString("1a2,3456");
+    QApplication::sendEvent(&edit, &composed);
+    EXPECT_EQ(edit.Text(), "12,345");
 }
 
 TEST_F(UlNumEditTest, TypedPointBecomesTheDecimalComma)

@@ -231,6 +231,25 @@ TEST_F(ValStringGridTest, EscapeClosesTheListWithoutAChoice)
     EXPECT_EQ(grid->Cells(kChoice, 1), "");
 }
 
+TEST_F(ValStringGridTest, DoubleClickOnAChoiceCellShowsTheList)
+{
+    grid->SetQuickchoice(false);
+    grid->SetColRow(kChoice, 1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCenter(kChoice, 1));
+    EXPECT_TRUE(grid->ChoiceList()->isVisible());
+    EXPECT_FALSE(grid->EditorMode());
+}
+
+TEST_F(ValStringGridTest, WithoutTestInputAChoiceCellIsPlainText)
+{
+    grid->SetTestInput(false);
+    Click(kChoice, 1);
+    EXPECT_FALSE(grid->ChoiceList()->isVisible());
+    TypeKeys("xy");
+    grid->SetColRow(kNumber, 1);
+    EXPECT_EQ(grid->Cells(kChoice, 1), "xy");
+}
+
 TEST_F(ValStringGridTest, LeftChoiceCellTakesTheFirstMatchingEntry)
 {
     grid->SetCells(kChoice, 1, "H\xdc");
