@@ -269,6 +269,36 @@ std::int32_t IntOf(std::string_view v)
     return negative ? -value : value;
 }
 
+// StrToFloatTolerant, with a shortcut for the plain decimals the program writes: up to 15
+// digits with at most 22 after the point are a whole number divided by a power of ten, both
+// exact in a double, so the one division rounds correctly, as the full reading does.
+double FloatOf(std::string_view v)
+{
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) ++i;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return StrToFloatTolerant(v);
+        }
+    }
+    if (digits == 0 || digits > 15 || decimals == 0 || mantissa == 0) return StrToFloatTolerant(v);
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+    return negative ? -value : value;
+}
+
 // A key line split the two ways the format knows. The number form cuts the line at the
 // first ";" (a comment) and trims key and value; the text form is everything after the
 // first "=", untouched. The number form also reads DOS umlauts, which only matters for the
@@ -297,16 +327,25 @@ public:
     std::string_view Value() const
     {
         if (Key.empty()) return {};
-        const std::string_view rest = line_.substr(eq_ + 1);
-        return TrimView(rest.substr(0, rest.find(';')));
+        std::string_view rest = line_.substr(eq_ + 1);
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            if (rest[i] == ';') {
+                rest = rest.substr(0, i);
+                break;
+            }
+        return TrimView(rest);
     }
     std::int32_t Int() const { return IntOf(Value()); }
     bool Bool() const { return TextToBool(Value()); }
     std::string ValueText(std::size_t length = std::string_view::npos) const
     {
-        return OemToAnsiUmlauts(Value().substr(0, length));
+        std::string text(Value().substr(0, length));
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) c = OemToAnsiChar(c);
+        return text;
     }
     std::string Date() const { return ValueText(14); }
+    double Float() const { return FloatOf(Value()); }
 
 private:
     std::string_view line_;
@@ -529,7 +568,7 @@ private:
         std::string_view number = k.Key.substr(3);
         number = number.substr(0, number.find('.'));
         const std::int32_t field = StrToIntTolerant(number);
-        if (field >= 1 && field <= 4) e.Frei[field] = StrToFloatTolerant(k.Value());
+        if (field >= 1 && field <= 4) e.Frei[field] = k.Float();
     }
 
     void PlanUnit(const KeyLine& k)

@@ -208,10 +208,10 @@ bool TTextFile::ReadLineSlow(std::string_view& line)
     std::size_t scanFrom = file.start_;
     for (;;) {
         const char* data = file.buffer_.data();
-        const void* lf = scanFrom < file.end_ ? std::memchr(data + scanFrom, '\n', file.end_ - scanFrom) : nullptr;
+        const char* lf = scanFrom < file.end_ ? detail::FindLf(data + scanFrom, data + file.end_) : nullptr;
         std::size_t stop = 0;
         if (lf) {
-            stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+            stop = static_cast<std::size_t>(lf - data);
         } else if (file.atEnd_) {
             if (file.start_ == file.end_) return false;
             stop = file.end_;

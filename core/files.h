@@ -7,6 +7,10 @@
 // is converted before it is put into one. Every failure is reported through ReportError.
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -80,14 +84,31 @@ bool SyncFile(TTextFile& file);
 // The next line, valid until the next read; false at the end of the file or on a read error
 // (Error() tells them apart). Lines may be of any length. The common case, a whole line in
 // the buffer, is inline: the diary reader calls this for every one of millions of lines.
+namespace detail {
+// The first LF in [p, end), or nullptr. Most lines are a dozen bytes long: one 16-byte
+// comparison finds their end, where a call to memchr costs more than the search.
+inline const char* FindLf(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        if (mask != 0) return p + __builtin_ctz(mask);
+    }
+#endif
+    return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+}
+}  // namespace detail
+
 inline bool ReadLine(TTextFile& file, std::string_view& line)
 {
     const char* data = file.buffer_.data();
-    const void* lf = file.mode_ == TTextFile::Mode::Read && file.start_ < file.end_
-                         ? std::memchr(data + file.start_, '\n', file.end_ - file.start_)
+    const char* lf = file.mode_ == TTextFile::Mode::Read && file.start_ < file.end_
+                         ? detail::FindLf(data + file.start_, data + file.end_)
                          : nullptr;
     if (!lf) return file.ReadLineSlow(line);
-    const auto stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    const auto stop = static_cast<std::size_t>(lf - data);
     std::size_t length = stop - file.start_;
     if (length > 0 && data[stop - 1] == '\r') --length;
     line = std::string_view(data + file.start_, length);

@@ -1,5 +1,6 @@
 #include "core/diary_file.h"
 
+#include "core/conversions.h"
 #include "core/files.h"
 #include "tests/support/test_support.h"
 
@@ -226,6 +227,20 @@ TEST(DiaryReading, DecodingLeavesUnknownEscapesAlone)
         ASSERT_TRUE(TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\n") + c.line + "\r\n", t,
                                     fehler));
         EXPECT_EQ(t.Einheiten.at(0).Bemerkung, c.want) << c.line;
+    }
+}
+
+TEST(DiaryReading, FreeValuesReadLikeTheTolerantNumberReader)
+{
+    const char* values[] = {"1.5000",  "-3.2500", "0.1000", "12.3457", "3600.0000", "0.3",     "123456789012.3456",
+                            "1234567890123456.5", "-0.0000", "7",       ".5",      "5.",        "+4",      "1e3",
+                            "2,5",     "1.2.3",   "-",        "abc",     "0.0001",  "99999.9999", "1 2"};
+    for (const char* v : values) {
+        TLauftagebuch t;
+        std::string fehler;
+        ASSERT_TRUE(TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\nFE.1=") + v + "\r\n", t,
+                                    fehler));
+        EXPECT_EQ(t.Einheiten.at(0).Frei[1], StrToFloatTolerant(v)) << v;
     }
 }
 
