@@ -10,6 +10,7 @@ namespace pendrix::cli {
 int RunHelp(const Args& args);
 int RunCheck(const Args& args);
 int RunRoundtrip(const Args& args);
+int RunReport(const Args& args);
 int RunMarkup(const Args& args);
 
 namespace {
@@ -19,6 +20,9 @@ const std::array kCommands{
     Command{"help", RunHelp, ""},
     Command{"check", RunCheck, "DIARY"},
     Command{"roundtrip", RunRoundtrip, "IN OUT"},
+    Command{"report", RunReport,
+            "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--style spalten|journal] [--parts LIST] [--free NAME]... "
+            "[--filter 0-5] [--art TEXT] [--title TEXT] [--heading TEXT] [--no-weekday] [--ini ZRT.INI] [-o OUT]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };

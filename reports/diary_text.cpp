@@ -9,16 +9,22 @@ constexpr std::string_view kBrace = "{*&#123;*}";
 
 std::string DiaryText(std::string_view text)
 {
-    if (text.find_first_of(std::string_view("{\x1c", 2)) == std::string_view::npos) return std::string(text);
     std::string out;
-    out.reserve(text.size() + 16);
-    for (const char c : text) {
-        if (c == '{')
-            out += kBrace;
-        else if (c != kFs)
-            out += c;
-    }
+    AppendDiaryText(out, text);
     return out;
+}
+
+void AppendDiaryText(std::string& out, std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '{' && c != kFs) continue;
+        out.append(text.substr(start, i - start));
+        if (c == '{') out += kBrace;
+        start = i + 1;
+    }
+    out.append(text.substr(start));
 }
 
 std::string JournalLine(std::string line)

@@ -13,6 +13,8 @@ namespace pendrix {
 // The text with each "{" written as "{*&#123;*}" (a raw brace the engine copies as is) and
 // every byte 1C removed.
 std::string DiaryText(std::string_view text);
+// The same, appended to out.
+void AppendDiaryText(std::string& out, std::string_view text);
 
 // A journal line with "{**}" (an empty raw code) put in front when, after leading blanks, it
 // begins with "."; other lines unchanged. Our own journal lines never begin with ".", so such

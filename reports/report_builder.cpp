@@ -3,6 +3,7 @@
 #include "core/conversions.h"
 #include "core/metrics.h"
 #include "reports/diary_text.h"
+#include "reports/report_format.h"
 
 #include <utility>
 
@@ -19,26 +20,20 @@ void ErsetzeAlle(std::string& text, std::string_view was, const std::string& dur
         text.replace(pos, was.size(), durch);
 }
 
-void MitTrenner(std::string& p, std::string_view trenner, std::string_view teil)
+// Starts the next item of a cell: the separator when the cell already holds something.
+void Trenner(std::string& p, std::string_view trenner)
 {
     if (!p.empty()) p += trenner;
-    p += teil;
-}
-
-std::string Unterstrichen(const std::string& titel, const std::string& p)
-{
-    return "{U+}" + titel + ":{U-} " + p;
 }
 
 // Writes the units of one report; the groups, their titles and the selected free fields are
-// worked out once.
+// worked out once, and the row and cell texts reuse their buffers from unit to unit.
 class TBerichtSchreiber {
 public:
-    TBerichtSchreiber(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                      std::vector<std::string>& zeilen)
+    TBerichtSchreiber(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TZeilenZiel& ziel)
         : tagebuch_(tagebuch),
           auswahl_(auswahl),
-          zeilen_(zeilen),
+          ziel_(ziel),
           journal_(auswahl.Stil == kStilJournal),
           gewaehlt_(GewaehlteFreieFelder(tagebuch, auswahl.FreieFelder)),
           gruppen_(Spaltengruppen(tagebuch, auswahl.Teile, gewaehlt_))
@@ -51,28 +46,31 @@ public:
 
 private:
     bool Teil(TBerichtsteil b) const { return auswahl_.Teile[b]; }
-    void Zeile(std::string t) { zeilen_.push_back(journal_ ? JournalLine(std::move(t)) : std::move(t)); }
-    void Zelle(std::size_t gruppe, std::size_t i, std::string& t);
-    std::string ArtUndDetails(const TEinheit& e) const;
-    std::string LaengeUndZeit(const TEinheit& e) const;
-    std::string ProfilUndWetter(const TEinheit& e) const;
-    std::string PulsSchuheGewicht(std::size_t i) const;
-    std::string Bemerkung(const TEinheit& e) const;
-    void FreieWerte(int gruppe, const TEinheit& e, std::string& t) const;
+    void Zeile();
+    void Leerzeile() { ziel_(std::string_view()); }
+    void Zelle(std::size_t g, std::size_t i);
+    void ArtUndDetails(const TEinheit& e);
+    void LaengeUndZeit(const TEinheit& e);
+    void ProfilUndWetter(const TEinheit& e);
+    void PulsSchuheGewicht(std::size_t i);
+    void Bemerkung(const TEinheit& e);
+    void FreieWerte(int gruppe, const TEinheit& e);
 
     const TLauftagebuch& tagebuch_;
     const TBerichtsAuswahl& auswahl_;
-    std::vector<std::string>& zeilen_;
+    const TZeilenZiel& ziel_;
     bool journal_;
     TVierFelder<bool> gewaehlt_;
     std::vector<TSpaltengruppe> gruppen_;
     std::vector<std::string> titel_;  // made safe for the markup
+    std::string t_;  // the line being written
+    std::string p_;  // the cell being written
 };
 
 void TBerichtSchreiber::Kopf()
 {
     if (journal_) {
-        zeilen_.emplace_back(".za");
+        ziel_(".za");
         return;
     }
     std::string tb = ".tb fetterkopf; csp=-1; geschlossen; s=";
@@ -82,155 +80,183 @@ void TBerichtSchreiber::Kopf()
             tb += " | ";
             kopf += "{Z}";
         }
-        tb += std::to_string(gruppen_[g].Breite);
+        AppendZahl(tb, gruppen_[g].Breite);
         kopf += titel_[g];
     }
-    zeilen_.push_back(std::move(tb));
-    zeilen_.push_back(std::move(kopf));
+    ziel_(tb);
+    ziel_(kopf);
+}
+
+void TBerichtSchreiber::Zeile()
+{
+    if (journal_) t_ = JournalLine(std::move(t_));
+    ziel_(t_);
+    t_.clear();
 }
 
 void TBerichtSchreiber::Einheit(std::size_t i)
 {
     const TEinheit& e = tagebuch_.Einheiten[i];
-    if (journal_) zeilen_.emplace_back();
-    std::string t = DateStrDisplay(e.Datum, ".", 1, auswahl_.MitWochentag);
-    FreieWerte(1, e, t);
-    if (journal_) t = "{F+}" + t + "{F-}";
-    for (std::size_t g = 1; g < gruppen_.size(); ++g) {
-        if (journal_) {
-            Zeile(std::move(t));
-            t.clear();
-        } else {
-            t += "{Z}";
-        }
-        Zelle(g, i, t);
-        FreieWerte(gruppen_[g].Nummer, e, t);
+    t_.clear();
+    if (journal_) {
+        Leerzeile();
+        t_ = "{F+}";
     }
-    Zeile(std::move(t));
+    AppendTag(t_, e.Datum, auswahl_.MitWochentag);
+    FreieWerte(1, e);
+    if (journal_) t_ += "{F-}";
+    for (std::size_t g = 1; g < gruppen_.size(); ++g) {
+        if (journal_)
+            Zeile();
+        else
+            t_ += "{Z}";
+        Zelle(g, i);
+        FreieWerte(gruppen_[g].Nummer, e);
+    }
+    Zeile();
 }
 
-// Appends group g's cell of unit i to t; in the journal a group other than "Art" is led in by
-// its underlined title, and only when it has something to say.
-void TBerichtSchreiber::Zelle(std::size_t g, std::size_t i, std::string& t)
+// Appends group g's cell of unit i to the line; in the journal a group other than "Art" is
+// led in by its underlined title, and only when it has something to say.
+void TBerichtSchreiber::Zelle(std::size_t g, std::size_t i)
 {
     const TEinheit& e = tagebuch_.Einheiten[i];
-    const std::string& titel = titel_[g];
-    std::string p;
+    p_.clear();
     switch (gruppen_[g].Nummer) {
-    case 2: t += ArtUndDetails(e); return;
-    case 3: p = LaengeUndZeit(e); break;
-    case 4: p = ProfilUndWetter(e); break;
-    case 5: p = PulsSchuheGewicht(i); break;
+    case 2:
+        ArtUndDetails(e);
+        t_ += p_;
+        return;
+    case 3: LaengeUndZeit(e); break;
+    case 4: ProfilUndWetter(e); break;
+    case 5: PulsSchuheGewicht(i); break;
     case 6:
         if (!Teil(btBeschreibung) || e.Streckenbeschreibung.empty()) return;
-        t += journal_ ? Unterstrichen(titel, DiaryText(e.Streckenbeschreibung)) : DiaryText(e.Streckenbeschreibung);
+        if (journal_) t_ += "{U+}" + titel_[g] + ":{U-} ";
+        AppendDiaryText(t_, e.Streckenbeschreibung);
         return;
     case 7:
-        p = Bemerkung(e);
-        if (journal_ && !p.empty()) zeilen_.emplace_back();
+        Bemerkung(e);
+        if (journal_ && !p_.empty()) Leerzeile();
         break;
     default: return;
     }
-    if (!journal_)
-        t += p;
-    else if (!Trim(p).empty())
-        t += Unterstrichen(titel, p);
-}
-
-std::string TBerichtSchreiber::ArtUndDetails(const TEinheit& e) const
-{
-    std::string p;
-    const bool mitArt = Teil(btArt) && !e.Art.empty();
-    if (mitArt) p = DiaryText(e.Art);
-    if (Teil(btDetails) && !e.Details.empty()) {
-        if (mitArt && e.Art.back() != '.') p += '.';
-        p += kCrLf;
-        p += DiaryText(e.Details);
+    if (journal_) {
+        if (Trim(p_).empty()) return;
+        t_ += "{U+}";
+        t_ += titel_[g];
+        t_ += ":{U-} ";
     }
-    return p;
+    t_ += p_;
 }
 
-std::string TBerichtSchreiber::LaengeUndZeit(const TEinheit& e) const
+void TBerichtSchreiber::ArtUndDetails(const TEinheit& e)
 {
-    std::string p;
-    if (Teil(btStrecke) && e.Streckenlaenge > 0)
-        MitTrenner(p, ", ", FloatToStrSep(e.Streckenlaenge / 1000.0, 2, ',') + " km");
-    if (Teil(btDauer) && e.Dauer > 0) MitTrenner(p, ", ", SecondsToHMS(e.Dauer, ":") + " h");
-    if (Teil(btTempo) && e.Streckenlaenge > 0 && e.Dauer > 0) MitTrenner(p, ", ", PaceText(e.Dauer, e.Streckenlaenge));
-    return p;
+    const bool mitArt = Teil(btArt) && !e.Art.empty();
+    if (mitArt) AppendDiaryText(p_, e.Art);
+    if (Teil(btDetails) && !e.Details.empty()) {
+        if (mitArt && e.Art.back() != '.') p_ += '.';
+        p_ += kCrLf;
+        AppendDiaryText(p_, e.Details);
+    }
 }
 
-std::string TBerichtSchreiber::ProfilUndWetter(const TEinheit& e) const
+void TBerichtSchreiber::LaengeUndZeit(const TEinheit& e)
 {
-    std::string p;
-    if (Teil(btProfil) && !e.Profil.empty()) p = DiaryText(e.Profil);
-    if (Teil(btWetter) && !e.Wetter.empty()) MitTrenner(p, "; ", DiaryText(e.Wetter));
-    return p;
+    if (Teil(btStrecke) && e.Streckenlaenge > 0) {
+        AppendKilometer(p_, e.Streckenlaenge);
+        p_ += " km";
+    }
+    if (Teil(btDauer) && e.Dauer > 0) {
+        Trenner(p_, ", ");
+        AppendDauer(p_, e.Dauer);
+        p_ += " h";
+    }
+    if (Teil(btTempo) && e.Streckenlaenge > 0 && e.Dauer > 0) {
+        Trenner(p_, ", ");
+        AppendTempo(p_, e.Dauer, e.Streckenlaenge);
+    }
+}
+
+void TBerichtSchreiber::ProfilUndWetter(const TEinheit& e)
+{
+    if (Teil(btProfil) && !e.Profil.empty()) AppendDiaryText(p_, e.Profil);
+    if (Teil(btWetter) && !e.Wetter.empty()) {
+        Trenner(p_, "; ");
+        AppendDiaryText(p_, e.Wetter);
+    }
 }
 
 // Pulse and its share, shoe, weight and BMI, load points: the share and the BMI stand in
 // brackets behind the value they belong to, every other item follows a "; ".
-std::string TBerichtSchreiber::PulsSchuheGewicht(std::size_t i) const
+void TBerichtSchreiber::PulsSchuheGewicht(std::size_t i)
 {
     const TEinheit& e = tagebuch_.Einheiten[i];
     const TPerson& person = tagebuch_.Person;
-    std::string p;
     const bool mitPuls = Teil(btPuls) && e.Puls > 0;
-    if (mitPuls) p = std::to_string(e.Puls);
+    if (mitPuls) AppendZahl(p_, e.Puls);
     if (Teil(btProzentMaxPuls) && e.Puls > 0 && person.Maximalpuls > 0) {
-        const std::string anteil = std::to_string(PulsProzent(e.Puls, person.Maximalpuls)) + "%";
-        if (mitPuls)
-            p += " (" + anteil + ")";
-        else
-            MitTrenner(p, "; ", anteil);
+        p_ += mitPuls ? " (" : (p_.empty() ? "" : "; ");
+        AppendZahl(p_, PulsProzent(e.Puls, person.Maximalpuls));
+        p_ += mitPuls ? "%)" : "%";
     }
-    if (Teil(btSchuhe) && !e.Schuh.empty()) MitTrenner(p, "; ", DiaryText(e.Schuh));
+    if (Teil(btSchuhe) && !e.Schuh.empty()) {
+        Trenner(p_, "; ");
+        AppendDiaryText(p_, e.Schuh);
+    }
     const bool mitGewicht = Teil(btGewicht) && e.Gewicht > 0;
-    const double kg = e.Gewicht / 1000.0;
-    if (mitGewicht) MitTrenner(p, "; ", FloatToStrSep(kg, 1, ',') + " kg");
+    if (mitGewicht) {
+        Trenner(p_, "; ");
+        AppendKilogramm(p_, e.Gewicht);
+        p_ += " kg";
+    }
     if (Teil(btBmi) && e.Gewicht > 0 && person.Groesse > 0) {
-        const std::string bmi = "BMI: " + BmiText(person.Groesse, kg);
-        if (mitGewicht)
-            p += " (" + bmi + ")";
-        else
-            MitTrenner(p, "; ", bmi);
+        p_ += mitGewicht ? " (" : (p_.empty() ? "" : "; ");
+        p_ += "BMI: ";
+        p_ += BmiText(person.Groesse, e.Gewicht / 1000.0);
+        if (mitGewicht) p_ += ')';
     }
     if (Teil(btGreifpunkte)) {
         const std::int32_t gp = tagebuch_.GreifPunkteDerEinheit(i);
         if (gp > 0) {
-            const bool nachAnderem = !p.empty();
-            MitTrenner(p, "; ", std::to_string(gp));
-            if (nachAnderem) p += " GP";
+            const bool nachAnderem = !p_.empty();
+            Trenner(p_, "; ");
+            AppendZahl(p_, gp);
+            if (nachAnderem) p_ += " GP";
         }
     }
-    return p;
 }
 
-std::string TBerichtSchreiber::Bemerkung(const TEinheit& e) const
+void TBerichtSchreiber::Bemerkung(const TEinheit& e)
 {
-    std::string p;
-    if (Teil(btBefinden) && !e.Befinden.empty()) p = DiaryText(e.Befinden);
-    if (Teil(btBemerkungen) && !e.Bemerkung.empty()) MitTrenner(p, kCrLf, DiaryText(e.Bemerkung));
-    return p;
+    if (Teil(btBefinden) && !e.Befinden.empty()) AppendDiaryText(p_, e.Befinden);
+    if (Teil(btBemerkungen) && !e.Bemerkung.empty()) {
+        Trenner(p_, kCrLf);
+        AppendDiaryText(p_, e.Bemerkung);
+    }
 }
 
-// The values of the selected free fields of this group, each on a line of its own in the cell.
-void TBerichtSchreiber::FreieWerte(int gruppe, const TEinheit& e, std::string& t) const
+// The values of the selected free fields of this group, each on a line of its own in the
+// cell (in the table the line holds the whole row, so every value starts a new line).
+void TBerichtSchreiber::FreieWerte(int gruppe, const TEinheit& e)
 {
     for (int k = 1; k <= 4; ++k) {
         const TFreieEinheit& f = tagebuch_.FreieFelder[k];
         const double wert = e.Frei[k];
         if (!gewaehlt_[k] || f.Spalte != gruppe || wert == 0) continue;
-        if (!t.empty()) t += kCrLf;
+        if (!t_.empty()) t_ += kCrLf;
         if (f.Zeitformat == 0) {
-            t += FloatToStrShort(wert, 7, ',');
+            t_ += FloatToStrShort(wert, 7, ',');
         } else if (f.Zeitformat == 1) {
             const std::int32_t sekunden = RoundToInt32(wert);
-            t += f.OhneSekunden == 0 ? SecondsToHMS(sekunden, ":") : SecondsToHM(sekunden);
+            if (f.OhneSekunden == 0)
+                AppendDauer(t_, sekunden);
+            else
+                t_ += SecondsToHM(sekunden);
         }
         if (!f.Einheit.empty()) {
-            t += ' ';
-            t += DiaryText(f.Einheit);
+            t_ += ' ';
+            AppendDiaryText(t_, f.Einheit);
         }
     }
 }
@@ -258,13 +284,12 @@ bool EinheitAusgewaehlt(const TEinheit& e, int filter, const std::string& art)
     }
 }
 
-std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                                        const TFilterEinstellungen& filter)
+void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                      const TFilterEinstellungen& filter, const TZeilenZiel& zeile)
 {
-    std::vector<std::string> zeilen;
-    zeilen.push_back("{*<h1>*}{F+}{U+}" + BerichtsUeberschrift(auswahl.Ueberschrift, auswahl.Von, auswahl.Bis) +
-                     "{F-}{U-}{*</h1>*}");
-    TBerichtSchreiber schreiber(tagebuch, auswahl, zeilen);
+    zeile("{*<h1>*}{F+}{U+}" + BerichtsUeberschrift(auswahl.Ueberschrift, auswahl.Von, auswahl.Bis) +
+          "{F-}{U-}{*</h1>*}");
+    TBerichtSchreiber schreiber(tagebuch, auswahl, zeile);
     schreiber.Kopf();
     const TFilterPruefung pruefung(filter);
     for (std::size_t i = 0; i < tagebuch.Einheiten.size(); ++i) {
@@ -274,7 +299,14 @@ std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBe
         if (!pruefung.Passt(tagebuch, i)) continue;
         schreiber.Einheit(i);
     }
-    zeilen.emplace_back(auswahl.Stil == kStilJournal ? ".ze" : ".et");
+    zeile(auswahl.Stil == kStilJournal ? ".ze" : ".et");
+}
+
+std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                                        const TFilterEinstellungen& filter)
+{
+    std::vector<std::string> zeilen;
+    BerichtSchreiben(tagebuch, auswahl, filter, [&zeilen](std::string_view z) { zeilen.emplace_back(z); });
     return zeilen;
 }
 

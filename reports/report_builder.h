@@ -8,6 +8,7 @@
 #include "reports/filter.h"
 #include "reports/report_columns.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,12 @@ std::string BerichtsUeberschrift(std::string_view ueberschrift, std::string_view
 // The unit passes the selection filter (0..5); "Nur:" compares the type exactly.
 bool EinheitAusgewaehlt(const TEinheit& e, int filter, const std::string& art);
 
-// The markup lines of the report body (heading, table or journal); without the document head
-// and foot.
+// Hands the markup lines of the report body (heading, table or journal; without the document
+// head and foot) to zeile, one after the other.
+using TZeilenZiel = std::function<void(std::string_view)>;
+void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                      const TFilterEinstellungen& filter, const TZeilenZiel& zeile);
+// The same lines collected.
 std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
                                         const TFilterEinstellungen& filter);
 

@@ -21,7 +21,12 @@ TEST(DiaryText, BracesBecomeRawAndByte1CIsDropped)
         {"format codes", "\x1c" "FTfett\x1c" "ft", "FTfettft"},
         {"underscore and closing brace stay", "a_b}", "a_b}"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DiaryText(c.text), c.want) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(DiaryText(c.text), c.want) << c.name;
+        std::string out = "vorher ";
+        AppendDiaryText(out, c.text);
+        EXPECT_EQ(out, "vorher " + c.want) << c.name;
+    }
 }
 
 TEST(JournalLine, ALeadingDotGetsAnEmptyRawCodeInFront)

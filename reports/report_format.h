@@ -1,0 +1,25 @@
+// The number and date texts of a report row, appended to the row in place. A report over a
+// whole diary writes hundreds of thousands of them, so these work on the diary's whole
+// numbers directly; each gives exactly the text of the general conversion it stands for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pendrix {
+
+// The decimal number.
+void AppendZahl(std::string& out, std::int64_t n);
+// Metres as kilometres with 2 decimals and a decimal comma: FloatToStrSep(m / 1000, 2, ',').
+void AppendKilometer(std::string& out, std::int32_t meter);
+// Grams as kilograms with 1 decimal and a decimal comma: FloatToStrSep(g / 1000, 1, ',').
+void AppendKilogramm(std::string& out, std::int32_t gramm);
+// A duration as "1:05:07": SecondsToHMS(seconds, ":").
+void AppendDauer(std::string& out, std::int64_t sekunden);
+// Minutes and seconds per kilometre as "4:40 min/km": PaceText(dauer, meter).
+void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter);
+// A unit's day as "Mo, 03.01.05" or "03.01.05": DateStrDisplay(datum, ".", 1, weekday).
+void AppendTag(std::string& out, std::string_view datum, bool weekday);
+
+}  // namespace pendrix

@@ -1,0 +1,56 @@
+#include "reports/report_html.h"
+
+#include "core/files.h"
+#include "html/vektext.h"
+
+namespace pendrix {
+
+namespace {
+
+// Collects the finished HTML lines as the file's bytes.
+class HtmlBytes final : public LineSink {
+public:
+    explicit HtmlBytes(std::string& bytes) : bytes_(bytes) {}
+    void Put(std::string_view line) override
+    {
+        bytes_ += line;
+        bytes_ += "\r\n";
+    }
+
+private:
+    std::string& bytes_;
+};
+
+}  // namespace
+
+std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                        const TFilterEinstellungen& filter, const TGlobalSettings& layout,
+                        const TBerichtFortschritt& fortschritt)
+{
+    TVektext engine;
+    std::size_t markup = 0;
+    BerichtSchreiben(tagebuch, auswahl, filter, [&engine, &markup](std::string_view zeile) {
+        engine.Add(zeile);
+        markup += zeile.size();
+    });
+    engine.PageColor = layout.Bg;
+    engine.TableColor = layout.TabBg;
+    engine.HeaderColor = layout.TabHeaderBg;
+    engine.WriteHeader(auswahl.Titel, layout.Stilanweisungen);
+    engine.WriteFooter();
+    engine.Progress = fortschritt;
+    std::string html;
+    // Table markup grows by about half on its way to HTML; reserving avoids copying a long page
+    // again and again.
+    html.reserve(markup + markup / 2 + 4096);
+    HtmlBytes sink(html);
+    engine.Convert(sink);
+    return html;
+}
+
+bool BerichtSpeichern(const std::string& fileName, const std::string& html)
+{
+    return WriteFileSafely(fileName, html, "Konnte & nicht anlegen.", Backup::None);
+}
+
+}  // namespace pendrix

@@ -1,0 +1,68 @@
+#include "reports/report_format.h"
+
+#include "core/conversions.h"
+#include "core/metrics.h"
+
+#include <gtest/gtest.h>
+
+namespace pendrix {
+namespace {
+
+template <typename F>
+std::string Mit(F append)
+{
+    std::string out = "x";
+    append(out);
+    return out;
+}
+
+// Each fast form must give the text of the general conversion it replaces.
+TEST(ReportFormat, NumbersMatchTheGeneralConversion)
+{
+    for (std::int32_t wert : {1, 4, 5, 9, 10, 994, 995, 999, 1000, 1005, 1049, 1050, 10004, 10005, 42195, 99995,
+                              123456789, 2147483647}) {
+        EXPECT_EQ(Mit([wert](std::string& o) { AppendKilometer(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 2, ','))
+            << wert;
+        EXPECT_EQ(Mit([wert](std::string& o) { AppendKilogramm(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 1, ','))
+            << wert;
+    }
+    for (std::int32_t wert = 0; wert <= 200000; wert += 7) {
+        ASSERT_EQ(Mit([wert](std::string& o) { AppendKilometer(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 2, ','))
+            << wert;
+        ASSERT_EQ(Mit([wert](std::string& o) { AppendKilogramm(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 1, ','))
+            << wert;
+    }
+    EXPECT_EQ(Mit([](std::string& o) { AppendZahl(o, -42); }), "x-42");
+}
+
+TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
+{
+    for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 360000LL, 2147483647LL, -1LL, -3907LL})
+        EXPECT_EQ(Mit([s](std::string& o) { AppendDauer(o, s); }), "x" + SecondsToHMS(s, ":")) << s;
+    struct Pace {
+        std::int32_t dauer;
+        std::int32_t meter;
+    } paces[] = {{3000, 10000}, {3000, 10001}, {2700, 8000}, {1, 1}, {2147483647, 1}, {59, 1000}, {600, 999}};
+    for (const Pace& p : paces)
+        EXPECT_EQ(Mit([p](std::string& o) { AppendTempo(o, p.dauer, p.meter); }), "x" + PaceText(p.dauer, p.meter))
+            << p.dauer << " s over " << p.meter << " m";
+}
+
+TEST(ReportFormat, DaysMatchTheDateDisplay)
+{
+    for (const char* datum : {"20050103000000", "20050131000000", "20000229000000", "19000228000000",
+                              "20050231000000", "00000101000000", "20051300000000", "2005010", "2005 103000000",
+                              "abcdefgh", ""}) {
+        for (const bool weekday : {false, true}) {
+            EXPECT_EQ(Mit([&](std::string& o) { AppendTag(o, datum, weekday); }),
+                      "x" + DateStrDisplay(datum, ".", 1, weekday))
+                << datum << " weekday " << weekday;
+        }
+    }
+    for (std::string datum = "19991225000000"; datum < "20010110000000"; datum = NextDay(datum))
+        ASSERT_EQ(Mit([&](std::string& o) { AppendTag(o, datum, true); }), "x" + DateStrDisplay(datum, ".", 1, true))
+            << datum;
+}
+
+}  // namespace
+}  // namespace pendrix
