@@ -56,6 +56,8 @@ bool EndsWithPreOff(std::string_view line)
 
 bool IsMarkupOnly(std::string_view line)
 {
+    // Without a code nothing is hidden: the line is visible as it is.
+    if (line.find('{') == std::string_view::npos && line.find('\x1C') == std::string_view::npos) return false;
     return TrimView(VisibleText(line)).empty() && !TrimView(line).empty();
 }
 

@@ -4,10 +4,6 @@
 
 namespace pendrix {
 
-namespace {
-constexpr char kFs = '\x1C';
-}  // namespace
-
 const std::array<HtmlCharEntry, 45> HtmlCharTable{{
     {"&", "&amp;", PreEffect::None},
     {"<", "&lt;", PreEffect::None},
@@ -76,26 +72,54 @@ struct ByteTable {
 
 const ByteTable kBytes;
 
-// The index of the longer entry whose key starts at text[pos], or -1.
-int CodeAt(std::string_view text, std::size_t pos)
+constexpr int kFirstFsEntry = 21;
+constexpr int kFirstBraceEntry = 33;
+constexpr std::string_view kBraceLetters = "FUKBST";
+
+int FsCodeAt(std::string_view text, std::size_t pos)
 {
-    for (std::size_t i = 0; i < HtmlCharTable.size(); ++i) {
-        const std::string_view key = HtmlCharTable[i].Key;
-        if (key.size() > 1 && key[0] == text[pos] && text.substr(pos, key.size()) == key) return static_cast<int>(i);
+    if (pos + 2 >= text.size()) return -1;
+    for (int i = kFirstFsEntry; i < kFirstBraceEntry; ++i) {
+        const std::string_view key = HtmlCharTable[static_cast<std::size_t>(i)].Key;
+        if (key[1] == text[pos + 1] && key[2] == text[pos + 2]) return i;
     }
     return -1;
 }
 
+// "{F+}" ... "{T-}": a letter of FUKBST, then "+" or "-", then "}".
+int BraceCodeAt(std::string_view text, std::size_t pos)
+{
+    if (pos + 3 >= text.size() || text[pos + 3] != '}') return -1;
+    const char sign = text[pos + 2];
+    if (sign != '+' && sign != '-') return -1;
+    const std::size_t letter = kBraceLetters.find(text[pos + 1]);
+    if (letter == std::string_view::npos) return -1;
+    return kFirstBraceEntry + 2 * static_cast<int>(letter) + (sign == '-' ? 1 : 0);
+}
+
 }  // namespace
+
+const std::array<bool, 256> HtmlKeyStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const HtmlCharEntry& entry : HtmlCharTable) starts[static_cast<unsigned char>(entry.Key[0])] = true;
+    return starts;
+}();
+
+int KeyAt(std::string_view text, std::size_t pos)
+{
+    const std::uint8_t kind = kBytes.Kind[static_cast<unsigned char>(text[pos])];
+    if (kind == 0) return -1;
+    if (kind != kStartsCode) return kind - 1;
+    return text[pos] == '{' ? BraceCodeAt(text, pos) : FsCodeAt(text, pos);
+}
 
 void ConvertPlain(std::string_view text, bool& inPre, std::string& out)
 {
     int preEntry = -1;  // the preformatted entry latest in table order that replaced something
     std::size_t copied = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        const std::uint8_t kind = kBytes.Kind[static_cast<unsigned char>(text[pos])];
-        if (kind == 0) continue;
-        int entry = kind == kStartsCode ? CodeAt(text, pos) : kind - 1;
+        if (!MayStartKey(text[pos])) continue;
+        const int entry = KeyAt(text, pos);
         if (entry < 0) continue;
         out.append(text.data() + copied, pos - copied);
         const HtmlCharEntry& e = HtmlCharTable[static_cast<std::size_t>(entry)];

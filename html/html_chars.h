@@ -28,4 +28,10 @@ extern const std::array<HtmlCharEntry, 45> HtmlCharTable;
 // one latest in table order decides inPre.
 void ConvertPlain(std::string_view text, bool& inPre, std::string& out);
 
+// For the one-pass conversions: false for the bytes that are copied as they are, and the
+// index in HtmlCharTable of the entry whose key starts at text[pos], or -1.
+extern const std::array<bool, 256> HtmlKeyStarts;
+inline bool MayStartKey(char c) { return HtmlKeyStarts[static_cast<unsigned char>(c)]; }
+int KeyAt(std::string_view text, std::size_t pos);
+
 }  // namespace pendrix

@@ -54,28 +54,63 @@ std::size_t FindLinkCode(std::string_view text, std::size_t from)
     return std::string_view::npos;
 }
 
+// The segments are found in the same left-to-right pass that converts the plain text: a
+// "{*" always opens a raw segment; a "{H" opens a link only when no "{*" follows it, which is
+// looked up once and kept until that raw code is reached.
 void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 {
+    constexpr std::size_t kNotLooked = std::string_view::npos - 1;
+    int preEntry = -1;  // of the current plain segment
+    const auto endPlain = [&](std::size_t copied, std::size_t pos) {
+        out.append(text.data() + copied, pos - copied);
+        if (preEntry >= 0) inPre = HtmlCharTable[static_cast<std::size_t>(preEntry)].Pre == PreEffect::Sets;
+        preEntry = -1;
+    };
+    std::size_t rawAhead = kNotLooked;
+    std::size_t copied = 0;
     std::size_t pos = 0;
-    // Raw codes take precedence: while one is left, a "{H" before it is plain text.
-    for (std::size_t raw = text.find("{*"); raw != std::string_view::npos; raw = text.find("{*", pos)) {
-        ConvertPlain(text.substr(pos, raw - pos), inPre, out);
-        // The closing "*}" is looked for after the opening, so "{*}" is not closed by itself.
-        const std::size_t close = text.find("*}", raw + 2);
-        if (close == std::string_view::npos) return;
-        const std::string_view x = text.substr(raw + 2, close - raw - 2);
-        if (!ContainsScript(x)) out.append(x);
-        pos = close + 2;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (!MayStartKey(c)) {
+            ++pos;
+            continue;
+        }
+        if (c == '{' && pos + 1 < text.size()) {
+            const char next = text[pos + 1];
+            if (next == '*') {
+                endPlain(copied, pos);
+                // The closing "*}" is looked for after the opening, so "{*}" is not closed by itself.
+                const std::size_t close = text.find("*}", pos + 2);
+                if (close == std::string_view::npos) return;
+                const std::string_view x = text.substr(pos + 2, close - pos - 2);
+                if (!ContainsScript(x)) out.append(x);
+                pos = copied = close + 2;
+                rawAhead = kNotLooked;
+                continue;
+            }
+            if (next == 'H' || next == 'h') {
+                if (rawAhead == kNotLooked) rawAhead = text.find("{*", pos + 2);
+                if (rawAhead == std::string_view::npos) {
+                    endPlain(copied, pos);
+                    const std::size_t close = text.find('}', pos + 2);
+                    if (close == std::string_view::npos) return;
+                    AppendLink(text.substr(pos + 2, close - pos - 2), out);
+                    pos = copied = close + 1;
+                    continue;
+                }
+            }
+        }
+        const int entry = KeyAt(text, pos);
+        if (entry < 0) {
+            ++pos;
+            continue;
+        }
+        const HtmlCharEntry& e = HtmlCharTable[static_cast<std::size_t>(entry)];
+        out.append(text.data() + copied, pos - copied).append(e.Value);
+        if (e.Pre != PreEffect::None && entry > preEntry) preEntry = entry;
+        pos = copied = pos + e.Key.size();
     }
-    for (std::size_t link = FindLinkCode(text, pos); link != std::string_view::npos;
-         link = FindLinkCode(text, pos)) {
-        ConvertPlain(text.substr(pos, link - pos), inPre, out);
-        const std::size_t close = text.find('}', link + 2);
-        if (close == std::string_view::npos) return;
-        AppendLink(text.substr(link + 2, close - link - 2), out);
-        pos = close + 1;
-    }
-    ConvertPlain(text.substr(pos), inPre, out);
+    endPlain(copied, text.size());
 }
 
 }  // namespace pendrix

@@ -1,13 +1,16 @@
 #include "html/line_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pendrix {
 
 namespace {
-constexpr std::size_t kBlockSize = 256 * 1024;
+// Blocks grow from small to large, so that short documents stay small.
+constexpr std::size_t kFirstBlock = 4 * 1024;
+constexpr std::size_t kLargestBlock = 256 * 1024;
 // Longer lines get a block of their own, so that a long line never wastes the rest of one.
-constexpr std::size_t kOwnBlock = kBlockSize / 8;
+constexpr std::size_t kOwnBlock = kLargestBlock / 8;
 }  // namespace
 
 LineList::LineList(std::initializer_list<std::string_view> lines)
@@ -30,11 +33,16 @@ LineList& LineList::operator=(const LineList& other)
 }
 
 LineList::LineList(LineList&& other) noexcept
-    : blocks_(std::move(other.blocks_)), free_(other.free_), room_(other.room_), lines_(std::move(other.lines_))
+    : blocks_(std::move(other.blocks_)),
+      free_(other.free_),
+      room_(other.room_),
+      blockSize_(other.blockSize_),
+      lines_(std::move(other.lines_))
 {
     other.blocks_.clear();
     other.free_ = nullptr;
     other.room_ = 0;
+    other.blockSize_ = 0;
     other.lines_.clear();
 }
 
@@ -44,10 +52,12 @@ LineList& LineList::operator=(LineList&& other) noexcept
         blocks_ = std::move(other.blocks_);
         free_ = other.free_;
         room_ = other.room_;
+        blockSize_ = other.blockSize_;
         lines_ = std::move(other.lines_);
         other.blocks_.clear();
         other.free_ = nullptr;
         other.room_ = 0;
+        other.blockSize_ = 0;
         other.lines_.clear();
     }
     return *this;
@@ -65,7 +75,7 @@ void LineList::clear()
     std::unique_ptr<char[]> current = std::move(blocks_.back());
     blocks_.clear();
     free_ = current.get();
-    room_ = kBlockSize;
+    room_ = blockSize_;
     blocks_.push_back(std::move(current));
 }
 
@@ -81,9 +91,10 @@ std::string_view LineList::Store(std::string_view line)
         return {data, line.size()};
     }
     if (line.size() > room_) {
-        blocks_.push_back(std::make_unique<char[]>(kBlockSize));
+        blockSize_ = std::max(line.size(), blockSize_ == 0 ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock));
+        blocks_.push_back(std::make_unique<char[]>(blockSize_));
         free_ = blocks_.back().get();
-        room_ = kBlockSize;
+        room_ = blockSize_;
     }
     std::memcpy(free_, line.data(), line.size());
     const std::string_view stored(free_, line.size());

@@ -45,6 +45,7 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;    // next free byte of the current block
     std::size_t room_ = 0;    // free bytes left in the current block
+    std::size_t blockSize_ = 0;  // size of the current block
     std::deque<std::string_view> lines_;
 };
 

@@ -3,28 +3,48 @@
 #include "core/conversions.h"
 #include "html/inline_markup.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace pendrix {
 
 namespace {
 
-bool NeedsPreparing(char c)
-{
-    switch (static_cast<unsigned char>(c)) {
-    case '\t':
-    case 0x8E:
-    case 0x84:
-    case 0x99:
-    case 0x94:
-    case 0x9A:
-    case 0x81:
-    case 0xE1:
-        return true;
-    default:
-        return false;
+// Tabs and the DOS umlauts 8E 84 99 94 9A 81 E1.
+struct PreparedBytes {
+    std::array<bool, 256> Change{};
+    PreparedBytes()
+    {
+        for (int c : {0x09, 0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0xE1}) Change[static_cast<std::size_t>(c)] = true;
     }
+};
+
+const PreparedBytes kPrepared;
+
+bool NeedsPreparing(char c) { return kPrepared.Change[static_cast<unsigned char>(c)]; }
+
+// Whether eight bytes may hold a tab or a byte of 80 hex or more.
+bool MayNeedPreparing(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t tabs = word ^ (kOnes * '\t');
+    return ((word | ((tabs - kOnes) & ~tabs)) & kHighBits) != 0;
+}
+
+std::size_t FirstToPrepare(std::string_view line)
+{
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        while (pos + 8 <= line.size() && !MayNeedPreparing(line.data() + pos)) pos += 8;
+        for (const std::size_t stop = std::min(line.size(), pos + 8); pos < stop; ++pos)
+            if (NeedsPreparing(line[pos])) return pos;
+    }
+    return line.size();
 }
 
 bool IsZ(char c) { return c == 'Z' || c == 'z'; }
@@ -123,8 +143,7 @@ std::string WithoutBraceCodes(std::string_view text)
 
 std::string_view PrepareLine(std::string_view line, std::string& scratch)
 {
-    std::size_t first = 0;
-    while (first < line.size() && !NeedsPreparing(line[first])) ++first;
+    const std::size_t first = FirstToPrepare(line);
     if (first == line.size()) return line;
     scratch.assign(line.substr(0, first));
     for (std::size_t pos = first; pos < line.size(); ++pos) {
@@ -162,11 +181,11 @@ bool EqualsUpper(std::string_view text, std::string_view upperWord)
 
 bool IsTableRow(std::string_view line)
 {
-    for (std::size_t pos = line.find('{'); pos != std::string_view::npos; pos = line.find('{', pos + 1)) {
+    for (std::size_t pos = FindChar(line, '{', 0); pos != std::string_view::npos; pos = FindChar(line, '{', pos + 1)) {
         if (pos + 1 >= line.size() || !IsZ(line[pos + 1])) continue;
         if (pos + 2 >= line.size()) return false;
         if (line[pos + 2] == '}') return true;
-        return line[pos + 2] == ' ' && line.find('}', pos + 3) != std::string_view::npos;
+        return line[pos + 2] == ' ' && FindChar(line, '}', pos + 3) != std::string_view::npos;
     }
     return false;
 }

@@ -13,6 +13,15 @@ namespace pendrix {
 // columns. Returns line itself when there is nothing to change, else the text in scratch.
 std::string_view PrepareLine(std::string_view line, std::string& scratch);
 
+// Position of c at or after from, or npos. Lines and cells are short: a plain loop is
+// cheaper than a library call.
+inline std::size_t FindChar(std::string_view text, char c, std::size_t from)
+{
+    for (std::size_t pos = from; pos < text.size(); ++pos)
+        if (text[pos] == c) return pos;
+    return std::string_view::npos;
+}
+
 // Views on the line with the same meaning as Trim and FirstWord of the conversions.
 std::string_view TrimView(std::string_view text);
 std::string_view FirstWordView(std::string_view text);

@@ -6,6 +6,7 @@
 #include "html/markup_lines.h"
 #include "html/tabdata.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pendrix {
@@ -64,8 +65,16 @@ std::string OpeningLine(const TTabData& tab, const TTableLook& look)
 // First "{Z" or "{z" at or after from.
 std::size_t FindCellCode(std::string_view row, std::size_t from)
 {
-    for (std::size_t pos = row.find('{', from); pos != std::string_view::npos; pos = row.find('{', pos + 1))
+    for (std::size_t pos = FindChar(row, '{', from); pos != std::string_view::npos; pos = FindChar(row, '{', pos + 1))
         if (pos + 1 < row.size() && (row[pos + 1] == 'Z' || row[pos + 1] == 'z')) return pos;
+    return std::string_view::npos;
+}
+
+// The first "{R}" (upper-case R only), which marks a bold row.
+std::size_t FindBoldMark(std::string_view row)
+{
+    for (std::size_t pos = FindChar(row, '{', 0); pos != std::string_view::npos; pos = FindChar(row, '{', pos + 1))
+        if (pos + 2 < row.size() && row[pos + 1] == 'R' && row[pos + 2] == '}') return pos;
     return std::string_view::npos;
 }
 
@@ -78,7 +87,7 @@ public:
     {
         const bool boldHeadRow = r == 0 && (tab_.BoldHead || tab_.BoldUnderlinedHead);
         bool bold = boldHeadRow;
-        if (const std::size_t mark = s.find("{R}"); mark != std::string_view::npos) {
+        if (const std::size_t mark = FindBoldMark(s); mark != std::string_view::npos) {
             withoutMark_.assign(s.substr(0, mark)).append(s.substr(mark + 3));
             s = withoutMark_;
             bold = true;
@@ -96,7 +105,7 @@ public:
         std::size_t pos = 0;
         for (std::size_t code = FindCellCode(s, 0); code != std::string_view::npos; code = FindCellCode(s, pos)) {
             // A "{Z" that is never closed cannot split the row: the rest is the last cell.
-            const std::size_t close = s.find('}', code + 2);
+            const std::size_t close = FindChar(s, '}', code + 2);
             if (close == std::string_view::npos) break;
             WriteCell(s.substr(pos, code - pos), column++, boldHeadRow, out);
             pos = close + 1;
@@ -117,22 +126,28 @@ private:
         const bool italic = tab_.Italic[c];
         if (bold) out += "<b>";
         if (italic) out += "<i>";
-        text_.clear();
-        bool cellPre = false;  // the preformatted codes of a cell act on the cell alone
-        ConvertInline(cell, cellPre, text_);
-        AppendCellText(out);
+        // The preformatted codes of a cell act on the cell alone.
+        bool cellPre = false;
+        const std::size_t start = out.size();
+        ConvertInline(cell, cellPre, out);
+        FinishCellText(out, start);
         if (italic) out += "</i>";
         if (bold) out += "</b>";
         out += "</td>";
     }
 
-    // "_" left in raw HTML or link targets is a hard blank as well; CR LF a line break.
-    void AppendCellText(std::string& out) const
+    // "_" left in raw HTML or link targets is a hard blank as well, CR LF a line break, and an
+    // empty cell gets a hard blank to keep its borders.
+    void FinishCellText(std::string& out, std::size_t start)
     {
-        if (text_.empty()) {
+        if (out.size() == start) {
             out += "&nbsp;";
             return;
         }
+        const std::string_view text = std::string_view(out).substr(start);
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '_' || c == '\r'; })) return;
+        text_.assign(text);
+        out.resize(start);
         for (std::size_t pos = 0; pos < text_.size(); ++pos) {
             const char c = text_[pos];
             if (c == '_') {

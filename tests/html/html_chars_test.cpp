@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -105,6 +108,68 @@ TEST(ConvertPlain, PreformattedEntryLatestInTableOrderDecides)
         std::string out;
         ConvertPlain(c.Text, pre, out);
         EXPECT_EQ(pre, c.After) << c.Text;
+    }
+}
+
+// The inline conversion as the rules state it: cut the rest into a plain segment and a raw
+// or link segment again and again.
+std::string InlineBySegments(std::string_view text, bool& inPre)
+{
+    std::string out;
+    for (;;) {
+        const std::size_t raw = text.find("{*");
+        if (raw != std::string_view::npos) {
+            ConvertPlain(text.substr(0, raw), inPre, out);
+            const std::size_t close = text.find("*}", raw + 2);
+            if (close == std::string_view::npos) return out;
+            std::string x(text.substr(raw + 2, close - raw - 2));
+            std::string lower = x;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower.find("script") == std::string::npos) out += x;
+            text.remove_prefix(close + 2);
+            continue;
+        }
+        const std::size_t link = std::min(text.find("{H"), text.find("{h"));
+        if (link == std::string_view::npos) {
+            ConvertPlain(text, inPre, out);
+            return out;
+        }
+        ConvertPlain(text.substr(0, link), inPre, out);
+        const std::size_t close = text.find('}', link + 2);
+        if (close == std::string_view::npos) return out;
+        const std::string x(text.substr(link + 2, close - link - 2));
+        const std::string name = x.empty() ? "" : x.substr(1);
+        if (x.empty()) out += "</a>";
+        else if (x[0] == ':') out += "<a name=\"" + name + "\"></a>";
+        else if (x[0] == '#') out += "<a href=\"#" + name + "\">";
+        else if (x[0] == '-') out += "<a href=\"" + name + "\">";
+        else if (x[0] == '=') out += "<a href=\"#" + name + "\">" + name + "</a>";
+        else out += x;
+        text.remove_prefix(close + 1);
+    }
+}
+
+TEST(ConvertInline, MatchesTheSegmentsCutOneAfterAnother)
+{
+    const std::vector<std::string> pieces{
+        "{*", "*}", "{H", "{h", "}", "{", "*", "H", "script", "SCRIPT", ":", "#", "-", "=", "x", "{T+}", "{T-}",
+        "\x1C" "TB", "\x1C" "tb", "&", "_", "\xE4", "<", "{F+}", "{Z}", " ", "{*}", "\x1C",
+    };
+    std::mt19937 random(70);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 50000; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += pieces[pick(random)];
+        for (bool startPre : {false, true}) {
+            bool expectedPre = startPre;
+            const std::string expected = InlineBySegments(text, expectedPre);
+            bool pre = startPre;
+            std::string got;
+            ConvertInline(text, pre, got);
+            ASSERT_EQ(got, expected) << "text: " << text;
+            ASSERT_EQ(pre, expectedPre) << "text: " << text;
+        }
     }
 }
 
