@@ -283,8 +283,8 @@ double FloatOf(std::string_view v)
     for (; i < v.size(); ++i) {
         const char c = v[i];
         if (c >= '0' && c <= '9') {
+            if (++digits > 15) return StrToFloatTolerant(v);
             mantissa = mantissa * 10 + (c - '0');
-            ++digits;
             if (decimals >= 0) ++decimals;
         } else if (c == '.' && decimals < 0) {
             decimals = 0;
@@ -292,7 +292,7 @@ double FloatOf(std::string_view v)
             return StrToFloatTolerant(v);
         }
     }
-    if (digits == 0 || digits > 15 || decimals == 0 || mantissa == 0) return StrToFloatTolerant(v);
+    if (digits == 0 || decimals == 0 || mantissa == 0) return StrToFloatTolerant(v);
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
@@ -392,8 +392,9 @@ private:
 };
 
 // Makes room for the units a file of this size will likely hold, so that the list is not
-// moved again and again while it grows. A unit takes some 150 bytes in a typical file;
-// capacity that stays unused is never touched and so takes no memory.
+// moved again and again while it grows (each move needs the old and the new list at once).
+// A unit takes some 150 bytes in a typical file; one per 64 bytes leaves room for files of
+// much shorter units, and capacity that stays unused is never touched and takes no memory.
 void ReserveUnits(TLauftagebuch& t, std::uintmax_t fileBytes)
 {
     t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));

@@ -1,5 +1,6 @@
 #include "core/diary_file.h"
 
+#include "bench/diary_generator.h"
 #include "core/conversions.h"
 #include "core/files.h"
 #include "tests/support/test_support.h"
@@ -234,7 +235,7 @@ TEST(DiaryReading, FreeValuesReadLikeTheTolerantNumberReader)
 {
     const char* values[] = {"1.5000",  "-3.2500", "0.1000", "12.3457", "3600.0000", "0.3",     "123456789012.3456",
                             "1234567890123456.5", "-0.0000", "7",       ".5",      "5.",        "+4",      "1e3",
-                            "2,5",     "1.2.3",   "-",        "abc",     "0.0001",  "99999.9999", "1 2"};
+                            "2,5",     "1.2.3",   "-",        "abc",     "0.0001",  "99999.9999", "1 2",     "44444444444444444444.5"};
     for (const char* v : values) {
         TLauftagebuch t;
         std::string fehler;
@@ -393,6 +394,20 @@ TEST(DiaryFile, SavingAndLoadingKeepEveryField)
     const std::string second = dir.File("zweite.LTB");
     ASSERT_TRUE(Speichern(geladen, second));
     EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first));
+}
+
+TEST(DiaryFile, AGeneratedDiaryOfManyPiecesComesBackUnchanged)
+{
+    // Larger than the pieces the file is read in, so lines and continued texts cross them.
+    TempDir dir;
+    TTagebuchDokument dokument;
+    dokument.Tagebuch = bench::GenerateDiary({8000, 11, true});
+    ASSERT_TRUE(Speichern(dokument, dir.File("gross.LTB")));
+    ASSERT_GT(fs::file_size(dir.File("gross.LTB")), 3u * 256 * 1024);
+    TTagebuchDokument geladen;
+    ASSERT_TRUE(Laden(geladen, dir.File("gross.LTB")));
+    EXPECT_TRUE(geladen.Tagebuch == dokument.Tagebuch);
+    EXPECT_EQ(TagebuchText(geladen.Tagebuch), ReadFileBytes(dir.File("gross.LTB")));
 }
 
 TEST(DiaryFile, FreeValuesComeBackRoundedToFourDecimals)
