@@ -1,0 +1,295 @@
+#include "reports/gui/form_bericht.h"
+
+#include "core/doc_exec.h"
+#include "reports/gui/form_filter.h"
+#include "reports/report_columns.h"
+#include "reports/report_html.h"
+#include "shell/app_context.h"
+#include "shell/gui/help.h"
+#include "shell/gui/qt_text.h"
+#include "shell/gui/window_geometry.h"
+#include "shell/gui/window_registry.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace pendrix {
+
+namespace {
+
+constexpr const char* kFensterName = "FensterBericht";
+constexpr int kNurArt = bfNurArt;
+
+const std::array<const char*, 6> kFilterTexte{
+    "Alle Einheiten",
+    "Nur Einheiten mit Strecke",
+    "Nur Einheiten mit Dauer",
+    "Nur Einheiten mit Strecke und Dauer",
+    "Nur:",
+    "Alle Einheiten mit Strecke, Dauer oder Befindlichkeit",
+};
+
+// The record filter lives as long as the program: every opening of the report shows the
+// conditions last confirmed.
+const TFensterRegistrierung registrierung(TBefehl::Bericht, [](TAppContext& ctx, QWidget* parent) {
+    static TFilterEinstellungen filter;
+    TFormBericht form(ctx, filter, parent);
+    form.exec();
+});
+
+QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
+
+TDateTime AlsTag(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0, 0}; }
+
+QDateEdit* Datumsfeld(QWidget* parent)
+{
+    auto* feld = new QDateEdit(parent);
+    feld->setCalendarPopup(true);
+    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    feld->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
+    return feld;
+}
+
+}  // namespace
+
+TFormBericht::TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), filter_(filter)
+{
+    setWindowTitle(ToQString("HTML-Bericht erzeugen"));
+    SetHilfeKontext(this, kHilfeBericht);
+    ErstelleSteuerelemente();
+    FormSkalieren(this);
+    FensterLaden(ctx_.Ini, kFensterName, this);
+    EinstellungenLesen();
+    art_.clear();
+    FilterHinweisZeigen();
+}
+
+TFormBericht::~TFormBericht()
+{
+    EinstellungenSchreiben();
+    FensterSpeichern(ctx_.Ini, kFensterName, this);
+}
+
+void TFormBericht::ErstelleSteuerelemente()
+{
+    DTPVon = Datumsfeld(this);
+    DTPBis = Datumsfeld(this);
+    CBStil = new QComboBox(this);
+    CBStil->addItems({QStringLiteral("Spalten"), QStringLiteral("Journal")});
+    CLBBestandteile = new QListWidget(this);
+
+    RdGrpFilter = new QGroupBox(ToQString("Filter"), this);
+    RdGrpFilterKnoepfe = new QButtonGroup(this);
+    CBArt = new QComboBox(RdGrpFilter);
+    auto* filterLayout = new QGridLayout(RdGrpFilter);
+    for (int i = 0; i < static_cast<int>(kFilterTexte.size()); ++i) {
+        auto* knopf = new QRadioButton(ToQString(kFilterTexte[static_cast<std::size_t>(i)]), RdGrpFilter);
+        RdGrpFilterKnoepfe->addButton(knopf, i);
+        filterLayout->addWidget(knopf, i, 0);
+    }
+    filterLayout->addWidget(CBArt, kNurArt, 1);
+    filterLayout->setColumnStretch(1, 1);
+    connect(RdGrpFilterKnoepfe, &QButtonGroup::idToggled, this, [this] { ArtFreigeben(); });
+
+    EdTitel = new QLineEdit(this);
+    EdUeberschrift = new QLineEdit(this);
+    CBMitWochentag = new QCheckBox(ToQString("Datum mit Wochentag"), this);
+    LblFilterAktiv = new QLabel(ToQString("Filterbedingungen sind aktiv (Strg+F zum \xc4ndern)."), this);
+    Fortschritt = new QProgressBar(this);
+    Fortschritt->setVisible(false);
+    BtnGo = new QPushButton(ToQString("Erzeugen"), this);
+    BtnGo->setDefault(true);
+    BtnGo->setAutoDefault(true);
+    connect(BtnGo, &QPushButton::clicked, this, &TFormBericht::BtnGoClick);
+
+    // The filter conditions have no button or menu item, only their shortcut.
+    ActFilter = new QAction(ToQString("Filterbedingungen"), this);
+    ActFilter->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    addAction(ActFilter);
+    connect(ActFilter, &QAction::triggered, this, &TFormBericht::ActFilterExecute);
+
+    auto* zeitraum = new QHBoxLayout;
+    zeitraum->addWidget(new QLabel(ToQString("Von"), this));
+    zeitraum->addWidget(DTPVon);
+    zeitraum->addWidget(new QLabel(ToQString("bis"), this));
+    zeitraum->addWidget(DTPBis);
+    zeitraum->addSpacing(16);
+    auto* stilLabel = new QLabel(ToQString("Stil:"), this);
+    stilLabel->setBuddy(CBStil);
+    zeitraum->addWidget(stilLabel);
+    zeitraum->addWidget(CBStil);
+    zeitraum->addStretch(1);
+
+    auto* teile = new QVBoxLayout;
+    auto* teileLabel = new QLabel(ToQString("Berichtsbestandteile:"), this);
+    teileLabel->setBuddy(CLBBestandteile);
+    teile->addWidget(teileLabel);
+    teile->addWidget(CLBBestandteile);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(teile, 1);
+    mitte->addWidget(RdGrpFilter, 1, Qt::AlignTop);
+
+    auto* texte = new QFormLayout;
+    texte->addRow(ToQString("Berichtstitel:"), EdTitel);
+    texte->addRow(ToQString("\xdc" "berschrift:"), EdUeberschrift);
+    texte->addRow(QString(), CBMitWochentag);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(LblFilterAktiv, 1);
+    unten->addWidget(Fortschritt, 1);
+    unten->addWidget(BtnGo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(zeitraum);
+    layout->addLayout(mitte, 1);
+    layout->addLayout(texte);
+    layout->addLayout(unten);
+    resize(640, 520);
+}
+
+void TFormBericht::EinstellungenLesen()
+{
+    const TBerichtEinstellungen e = BerichtEinstellungenLesen(ctx_.Ini, ctx_.Tagebuch(), ctx_.Trainingsarten.size());
+    DTPVon->setDate(AlsQDate(e.Von));
+    DTPBis->setDate(AlsQDate(e.Bis));
+    CBStil->setCurrentIndex(e.Stil);
+    CBArt->clear();
+    for (const std::string& art : ctx_.Trainingsarten.Items()) CBArt->addItem(ToQString(art));
+    if (CBArt->count() > 0) CBArt->setCurrentIndex(e.Artfilter);
+
+    CLBBestandteile->clear();
+    for (std::size_t i = 0; i < kBerichtsteile; ++i) {
+        auto* item = new QListWidgetItem(ToQString(Auswertungsfelder[i].Name), CLBBestandteile);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(e.Teile[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    // Free fields start unticked at every opening; their ticks are not kept.
+    for (const std::string& name : FreieFelderAngebot(ctx_.Tagebuch())) {
+        auto* item = new QListWidgetItem(ToQString(name), CLBBestandteile);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+
+    EdTitel->setText(ToQString(e.Titel));
+    EdUeberschrift->setText(ToQString(e.Ueberschrift));
+    RdGrpFilterKnoepfe->button(e.Filter)->setChecked(true);
+    ArtFreigeben();
+    CBMitWochentag->setChecked(e.MitWochentag);
+}
+
+void TFormBericht::EinstellungenSchreiben()
+{
+    TBerichtEinstellungen e;
+    e.Von = AlsTag(DTPVon->date());
+    e.Bis = AlsTag(DTPBis->date());
+    e.Stil = std::max(CBStil->currentIndex(), 0);
+    e.Artfilter = std::max(CBArt->currentIndex(), 0);
+    e.Titel = FromQString(EdTitel->text());
+    e.Ueberschrift = FromQString(EdUeberschrift->text());
+    e.Filter = std::max(RdGrpFilterKnoepfe->checkedId(), 0);
+    e.MitWochentag = CBMitWochentag->isChecked();
+    for (std::size_t i = 0; i < kBerichtsteile; ++i)
+        e.Teile[i] = CLBBestandteile->item(static_cast<int>(i))->checkState() == Qt::Checked;
+    BerichtEinstellungenSchreiben(ctx_.Ini, e, ctx_.Trainingsarten.size());
+}
+
+void TFormBericht::ArtFreigeben() { CBArt->setEnabled(RdGrpFilterKnoepfe->checkedId() == kNurArt); }
+
+void TFormBericht::FilterHinweisZeigen() { LblFilterAktiv->setVisible(FilterAktiv(filter_)); }
+
+TBerichtsAuswahl TFormBericht::Auswahl() const
+{
+    TBerichtsAuswahl a;
+    a.Von = BerichtsDatum(AlsTag(DTPVon->date()));
+    a.Bis = BerichtsDatum(AlsTag(DTPBis->date()));
+    a.Stil = CBStil->currentIndex();
+    for (int i = 0; i < CLBBestandteile->count(); ++i) {
+        const QListWidgetItem* item = CLBBestandteile->item(i);
+        const bool an = item->checkState() == Qt::Checked;
+        if (i < static_cast<int>(kBerichtsteile))
+            a.Teile[static_cast<std::size_t>(i)] = an;
+        else if (an)
+            a.FreieFelder.push_back(FromQString(item->text()));
+    }
+    a.Filter = RdGrpFilterKnoepfe->checkedId();
+    a.Art = art_;
+    a.Titel = FromQString(EdTitel->text());
+    a.Ueberschrift = FromQString(EdUeberschrift->text());
+    a.MitWochentag = CBMitWochentag->isChecked();
+    return a;
+}
+
+// Writes the page and shows it. The window takes no input meanwhile; a long page moves the
+// progress bar and keeps the window painted.
+void TFormBericht::BtnGoClick()
+{
+    if (schreibt_) return;
+    art_ = FromQString(CBArt->currentText());
+    const TBerichtsAuswahl auswahl = Auswahl();
+    const std::string datei = ctx_.Programmverzeichnis + kBerichtDatei;
+
+    schreibt_ = true;
+    setEnabled(false);
+    LblFilterAktiv->setVisible(false);
+    Fortschritt->setValue(0);
+    Fortschritt->setVisible(true);
+    QElapsedTimer seitZeichnen;
+    seitZeichnen.start();
+    const auto fortschritt = [this, &seitZeichnen](std::size_t fertig, std::size_t alle) {
+        if (fertig != alle && seitZeichnen.elapsed() < 50) return;
+        seitZeichnen.restart();
+        Fortschritt->setMaximum(static_cast<int>(std::min<std::size_t>(alle, 1u << 30)));
+        Fortschritt->setValue(static_cast<int>(std::min<std::size_t>(fertig, 1u << 30)));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const std::string html = BerichtHtml(ctx_.Tagebuch(), auswahl, filter_, ctx_.Einstellungen, fortschritt);
+    const bool geschrieben = BerichtSpeichern(datei, html);
+    Fortschritt->setVisible(false);
+    FilterHinweisZeigen();
+    setEnabled(true);
+    schreibt_ = false;
+    if (geschrieben) DocExec(datei, 3);
+}
+
+void TFormBericht::ActFilterExecute()
+{
+    FilterBearbeiten(ctx_, filter_, this);
+    FilterHinweisZeigen();
+}
+
+void TFormBericht::closeEvent(QCloseEvent* event)
+{
+    if (schreibt_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TFormBericht::done(int result)
+{
+    if (!schreibt_) QDialog::done(result);
+}
+
+}  // namespace pendrix

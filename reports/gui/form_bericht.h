@@ -1,0 +1,78 @@
+// The unit report window "HTML-Bericht erzeugen": period, style, report parts, selection,
+// title and heading. "Erzeugen" writes "BERICHT.HTM" into the program folder and shows it;
+// Ctrl+F edits the record filter the report applies on top of its selection. The settings of
+// sections "Bericht" and "Berichtsbestandteile" are read on opening and written on closing.
+#pragma once
+
+#include "reports/filter.h"
+#include "reports/report_builder.h"
+#include "reports/report_settings.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace pendrix {
+
+struct TAppContext;
+
+inline constexpr int kHilfeBericht = 130;
+
+class TFormBericht final : public QDialog {
+    Q_OBJECT
+public:
+    // filter is the report's record filter, kept by the caller for the run of the program.
+    TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent = nullptr);
+    ~TFormBericht() override;
+
+    void BtnGoClick();
+    void ActFilterExecute();
+
+    // The choices on the screen as the report builder takes them.
+    TBerichtsAuswahl Auswahl() const;
+
+    QDateEdit* DTPVon = nullptr;
+    QDateEdit* DTPBis = nullptr;
+    QComboBox* CBStil = nullptr;
+    QListWidget* CLBBestandteile = nullptr;
+    QGroupBox* RdGrpFilter = nullptr;
+    QButtonGroup* RdGrpFilterKnoepfe = nullptr;  // ids 0..5
+    QComboBox* CBArt = nullptr;
+    QLineEdit* EdTitel = nullptr;
+    QLineEdit* EdUeberschrift = nullptr;
+    QCheckBox* CBMitWochentag = nullptr;
+    QLabel* LblFilterAktiv = nullptr;
+    QProgressBar* Fortschritt = nullptr;
+    QPushButton* BtnGo = nullptr;
+    QAction* ActFilter = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void ErstelleSteuerelemente();
+    void EinstellungenLesen();
+    void EinstellungenSchreiben();
+    void FilterHinweisZeigen();
+    void ArtFreigeben();
+
+    TAppContext& ctx_;
+    TFilterEinstellungen& filter_;
+    std::string art_;  // the training type of "Nur:" as of the last "Erzeugen"
+    bool schreibt_ = false;
+};
+
+}  // namespace pendrix
