@@ -4,6 +4,7 @@
 #include "core/diary_file.h"
 #include "reports/gui/form_filter.h"
 #include "reports/report_html.h"
+#include "shell/gui/window_registry.h"
 #include "tests/reports/reports_gui_support.h"
 
 #include <QAction>
@@ -201,6 +202,11 @@ TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
     EXPECT_NE(html.find("<td>Mi, 05.01.05</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("03.01.05"), std::string::npos) << "pulse 150 lies outside the range";
     EXPECT_EQ(html.find("08.01.05"), std::string::npos);
+}
+
+TEST(FormBerichtRegistrierung, TheMainWindowsReportCommandOpensIt)
+{
+    EXPECT_NE(FensterRegister().Oeffner(TBefehl::Bericht), nullptr);
 }
 
 }  // namespace

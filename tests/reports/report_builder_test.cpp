@@ -302,5 +302,41 @@ TEST(BerichtsZeilen, TypeAndDetailsShareOneCell)
     }
 }
 
+TEST(BerichtsZeilen, FreeValueForms)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t zeitformat;
+        std::uint8_t ohneSekunden;
+        const char* einheit;
+        double wert;
+        const char* want;
+    } cases[] = {
+        {"number", 0, 0, "km", 12.345678, "03.01.05\r\n12,3457 km"},
+        {"negative number", 0, 0, "", -2.5, "03.01.05\r\n-2,5"},
+        {"time with seconds", 1, 0, "", 3907.5, "03.01.05\r\n1:05:08"},
+        {"time without seconds", 1, 1, "h", 3907, "03.01.05\r\n1:05 h"},
+        {"unknown form keeps only the unit", 2, 0, "x", 5, "03.01.05\r\n x"},
+        {"zero is not shown", 0, 0, "km", 0, "03.01.05"},
+    };
+    for (const Case& c : cases) {
+        TLauftagebuch tb;
+        TFreieEinheit& f = tb.FreieFelder[2];
+        f.Verwenden = true;
+        f.Bezeichnung = "Wert";
+        f.Spalte = 1;
+        f.Zeitformat = c.zeitformat;
+        f.OhneSekunden = c.ohneSekunden;
+        f.Einheit = c.einheit;
+        tb.Einheiten.push_back(Einheit("20050103000000", [&c](TEinheit& e) { e.Frei[2] = c.wert; }));
+        TBerichtsAuswahl a = Januar();
+        a.Filter = bfAlle;
+        a.MitWochentag = false;
+        a.Teile = Keine();
+        a.FreieFelder = {"Wert"};
+        EXPECT_EQ(BerichtsZeilen(tb, a, {}).at(3), c.want) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pendrix
