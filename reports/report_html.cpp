@@ -40,9 +40,9 @@ std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& a
     engine.WriteFooter();
     engine.Progress = fortschritt;
     std::string html;
-    // Table markup grows by about half on its way to HTML; reserving avoids copying a long page
-    // again and again.
-    html.reserve(markup + markup / 2 + 4096);
+    // Table markup grows by one half to two thirds on its way to HTML; reserving enough avoids
+    // copying a long page when the string grows.
+    html.reserve(2 * markup + 4096);
     HtmlBytes sink(html);
     engine.Convert(sink);
     return html;
