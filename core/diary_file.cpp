@@ -6,8 +6,9 @@
 #include "core/report_error.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -397,7 +398,11 @@ private:
 // much shorter units, and capacity that stays unused is never touched and takes no memory.
 void ReserveUnits(TLauftagebuch& t, std::uintmax_t fileBytes)
 {
-    t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));
+    try {
+        t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));
+    } catch (const std::exception&) {
+        // Too large to reserve at once: the list grows as the units come.
+    }
 }
 
 enum class Section { None, Person, Unit, Shoes, Plan, Route, FreeField, PulseTable };
