@@ -8,10 +8,25 @@ namespace pendrix {
 
 namespace {
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool EndsWith(std::string_view s, std::string_view suffix)
+// Every line of a document passes here; the tags are short and known, so they are compared
+// byte by byte in place.
+template <std::size_t N>
+bool StartsWith(std::string_view s, const char (&prefix)[N])
 {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+    if (s.size() < N - 1) return false;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (s[i] != prefix[i]) return false;
+    return true;
+}
+
+template <std::size_t N>
+bool EndsWith(std::string_view s, const char (&suffix)[N])
+{
+    if (s.size() < N - 1) return false;
+    const std::size_t start = s.size() - (N - 1);
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (s[start + i] != suffix[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -20,6 +35,18 @@ void CleanupFilter::Put(std::string_view line)
 {
     std::string& incoming = Slot(count_);
     incoming.assign(line);
+    Received(incoming);
+}
+
+void CleanupFilter::Take(std::string& line)
+{
+    std::string& incoming = Slot(count_);
+    incoming.swap(line);
+    Received(incoming);
+}
+
+void CleanupFilter::Received(std::string& incoming)
+{
     if (count_ > 0) Release(&incoming);
     ++count_;
 }

@@ -20,11 +20,13 @@ class CleanupFilter final : public LineSink {
 public:
     explicit CleanupFilter(LineSink& next) : next_(next) {}
     void Put(std::string_view line) override;
+    void Take(std::string& line) override;
     // Hands on the last line held back; call once after the last Put.
     void Finish();
 
 private:
     void Release(const std::string* below);
+    void Received(std::string& incoming);
     std::string& Slot(std::size_t line) { return held_[line % held_.size()]; }
 
     LineSink& next_;

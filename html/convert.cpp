@@ -56,9 +56,15 @@ bool EndsWithPreOff(std::string_view line)
 
 bool IsMarkupOnly(std::string_view line)
 {
-    // Without a code nothing is hidden: the line is visible as it is.
-    if (line.find('{') == std::string_view::npos && line.find('\x1C') == std::string_view::npos) return false;
-    return TrimView(VisibleText(line)).empty() && !TrimView(line).empty();
+    // Every code begins with "{" or the FS byte: a line whose first byte that is neither a
+    // blank nor FS begins no code has visible text.
+    std::size_t first = 0;
+    while (first < line.size() && static_cast<unsigned char>(line[first]) <= ' ' && line[first] != '\x1C') ++first;
+    if (first < line.size() && line[first] != '{' && line[first] != '\x1C') return false;
+    thread_local std::string visible;
+    thread_local std::string scratch;
+    VisibleText(line, visible, scratch);
+    return TrimView(visible).empty() && !TrimView(line).empty();
 }
 
 enum class BodyAnswer { No, Yes, Unsure };
@@ -197,10 +203,10 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
         } else if (EqualsUpper(word, ".HG")) {
             html.clear();
             AppendBackground(line, html);
-            target.Put(html);
+            target.Take(html);
         } else {
             ZeileZuHTML(line, html);
-            target.Put(html);
+            target.Take(html);
         }
         if (place.Where == StylePlace::AfterLine && i == place.Line) PutStyleBlock(cleanup);
         if (Progress) Progress(i + 1, total);

@@ -1,7 +1,11 @@
 #include "html/inline_markup.h"
 
 #include "core/conversions.h"
+#include "html/byte_finder.h"
 #include "html/html_chars.h"
+
+#include <cstring>
+#include <vector>
 
 namespace pendrix {
 
@@ -19,28 +23,57 @@ bool ContainsScript(std::string_view raw)
     return false;
 }
 
-void AppendLink(std::string_view x, std::string& out)
+// Writes into a buffer that has room for everything a text can become.
+class HtmlWriter {
+public:
+    explicit HtmlWriter(char* at) : at_(at) {}
+    void Put(std::string_view s)
+    {
+        if (s.empty()) return;
+        std::memcpy(at_, s.data(), s.size());
+        at_ += s.size();
+    }
+    char* At() const { return at_; }
+
+private:
+    char* at_;
+};
+
+// The first bytes of the keys of the character table: the high ones are all looked at.
+const ByteFinder kKeyStarts({'&', '<', '>', '"', '_', '{', 0x1C}, true);
+
+void PutLink(std::string_view x, HtmlWriter& out)
 {
     if (x.empty()) {
-        out += "</a>";
+        out.Put("</a>");
         return;
     }
     const std::string_view name = x.substr(1);
     switch (x[0]) {
     case ':':
-        out.append("<a name=\"").append(name).append("\"></a>");
+        out.Put("<a name=\"");
+        out.Put(name);
+        out.Put("\"></a>");
         break;
     case '#':
-        out.append("<a href=\"#").append(name).append("\">");
+        out.Put("<a href=\"#");
+        out.Put(name);
+        out.Put("\">");
         break;
     case '-':
-        out.append("<a href=\"").append(name).append("\">");
+        out.Put("<a href=\"");
+        out.Put(name);
+        out.Put("\">");
         break;
     case '=':
-        out.append("<a href=\"#").append(name).append("\">").append(name).append("</a>");
+        out.Put("<a href=\"#");
+        out.Put(name);
+        out.Put("\">");
+        out.Put(name);
+        out.Put("</a>");
         break;
     default:
-        out.append(x);
+        out.Put(x);
         break;
     }
 }
@@ -54,36 +87,50 @@ std::size_t FindLinkCode(std::string_view text, std::size_t from)
     return std::string_view::npos;
 }
 
-// The segments are found in the same left-to-right pass that converts the plain text: a
-// "{*" always opens a raw segment; a "{H" opens a link only when no "{*" follows it, which is
-// looked up once and kept until that raw code is reached.
 void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 {
+    thread_local std::vector<char> buffer;
+    if (buffer.size() < InlineRoom(text.size())) buffer.resize(InlineRoom(text.size()));
+    const char* end = ConvertInlineAt(text, inPre, buffer.data());
+    out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+// The segments are found in the same left-to-right pass that converts the plain text: a
+// "{*" always opens a raw segment; a "{H" opens a link only when no "{*" follows it, which is
+// looked up once and kept until that raw code is reached. A byte becomes at most eight
+// ("&oslash;"; a code of three or four bytes at most "</small>"; a link less than four times
+// its code), which is the room the caller gives.
+char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
+{
+    HtmlWriter html(at);
     constexpr std::size_t kNotLooked = std::string_view::npos - 1;
     int preEntry = -1;  // of the current plain segment
     const auto endPlain = [&](std::size_t copied, std::size_t pos) {
-        out.append(text.data() + copied, pos - copied);
+        html.Put(text.substr(copied, pos - copied));
         if (preEntry >= 0) inPre = HtmlCharTable[static_cast<std::size_t>(preEntry)].Pre == PreEffect::Sets;
         preEntry = -1;
     };
     std::size_t rawAhead = kNotLooked;
     std::size_t copied = 0;
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    const std::size_t size = text.size();
+    while (pos < size) {
+        pos = kKeyStarts.Next(text, pos);
+        if (pos == size) break;
         const char c = text[pos];
         if (!MayStartKey(c)) {
             ++pos;
             continue;
         }
-        if (c == '{' && pos + 1 < text.size()) {
+        if (c == '{' && pos + 1 < size) {
             const char next = text[pos + 1];
             if (next == '*') {
                 endPlain(copied, pos);
                 // The closing "*}" is looked for after the opening, so "{*}" is not closed by itself.
                 const std::size_t close = text.find("*}", pos + 2);
-                if (close == std::string_view::npos) return;
+                if (close == std::string_view::npos) return html.At();
                 const std::string_view x = text.substr(pos + 2, close - pos - 2);
-                if (!ContainsScript(x)) out.append(x);
+                if (!ContainsScript(x)) html.Put(x);
                 pos = copied = close + 2;
                 rawAhead = kNotLooked;
                 continue;
@@ -93,8 +140,8 @@ void ConvertInline(std::string_view text, bool& inPre, std::string& out)
                 if (rawAhead == std::string_view::npos) {
                     endPlain(copied, pos);
                     const std::size_t close = text.find('}', pos + 2);
-                    if (close == std::string_view::npos) return;
-                    AppendLink(text.substr(pos + 2, close - pos - 2), out);
+                    if (close == std::string_view::npos) return html.At();
+                    PutLink(text.substr(pos + 2, close - pos - 2), html);
                     pos = copied = close + 1;
                     continue;
                 }
@@ -106,11 +153,13 @@ void ConvertInline(std::string_view text, bool& inPre, std::string& out)
             continue;
         }
         const HtmlCharEntry& e = HtmlCharTable[static_cast<std::size_t>(entry)];
-        out.append(text.data() + copied, pos - copied).append(e.Value);
+        html.Put(text.substr(copied, pos - copied));
+        html.Put(e.Value);
         if (e.Pre != PreEffect::None && entry > preEntry) preEntry = entry;
         pos = copied = pos + e.Key.size();
     }
-    endPlain(copied, text.size());
+    endPlain(copied, size);
+    return html.At();
 }
 
 }  // namespace pendrix

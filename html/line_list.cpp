@@ -83,7 +83,7 @@ std::string_view LineList::Store(std::string_view line)
 {
     if (line.empty()) return {};
     if (line.size() > kOwnBlock) {
-        auto own = std::make_unique<char[]>(line.size());
+        auto own = std::make_unique_for_overwrite<char[]>(line.size());
         std::memcpy(own.get(), line.data(), line.size());
         const char* data = own.get();
         // Kept in front of the current block, which goes on taking short lines.
@@ -92,7 +92,7 @@ std::string_view LineList::Store(std::string_view line)
     }
     if (line.size() > room_) {
         blockSize_ = std::max(line.size(), blockSize_ == 0 ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock));
-        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
         free_ = blocks_.back().get();
         room_ = blockSize_;
     }

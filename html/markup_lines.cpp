@@ -1,6 +1,7 @@
 #include "html/markup_lines.h"
 
 #include "core/conversions.h"
+#include "html/byte_finder.h"
 #include "html/inline_markup.h"
 
 #include <algorithm>
@@ -25,25 +26,13 @@ const PreparedBytes kPrepared;
 
 bool NeedsPreparing(char c) { return kPrepared.Change[static_cast<unsigned char>(c)]; }
 
-// Whether eight bytes may hold a tab or a byte of 80 hex or more.
-bool MayNeedPreparing(const char* bytes)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t tabs = word ^ (kOnes * '\t');
-    return ((word | ((tabs - kOnes) & ~tabs)) & kHighBits) != 0;
-}
+const ByteFinder kTabsAndHighBytes({'\t'}, true);
 
 std::size_t FirstToPrepare(std::string_view line)
 {
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos + 8 <= line.size() && !MayNeedPreparing(line.data() + pos)) pos += 8;
-        for (const std::size_t stop = std::min(line.size(), pos + 8); pos < stop; ++pos)
-            if (NeedsPreparing(line[pos])) return pos;
-    }
+    for (std::size_t pos = kTabsAndHighBytes.Next(line, 0); pos < line.size();
+         pos = kTabsAndHighBytes.Next(line, pos + 1))
+        if (NeedsPreparing(line[pos])) return pos;
     return line.size();
 }
 
@@ -78,23 +67,23 @@ std::size_t CellCodeLength(std::string_view text, std::size_t pos)
     return close == std::string_view::npos ? 0 : close - pos + 1;
 }
 
-std::string WithoutRawBlocks(std::string_view line)
+// The passes of the visible text, each from text into out.
+void RemoveRawBlocks(std::string_view line, std::string& out)
 {
-    std::string out;
+    out.clear();
     std::size_t pos = 0;
     for (std::size_t raw = line.find("{*"); raw != std::string_view::npos; raw = line.find("{*", pos)) {
         out.append(line.substr(pos, raw - pos));
         const std::size_t close = line.find("*}", raw + 2);
-        if (close == std::string_view::npos) return out;
+        if (close == std::string_view::npos) return;
         pos = close + 2;
     }
     out.append(line.substr(pos));
-    return out;
 }
 
-std::string WithoutLinks(std::string_view text)
+void RemoveLinks(std::string_view text, std::string& out)
 {
-    std::string out;
+    out.clear();
     std::size_t pos = 0;
     for (std::size_t link = FindLinkCode(text, 0); link != std::string_view::npos; link = FindLinkCode(text, pos)) {
         const std::size_t close = text.find('}', link + 2);
@@ -105,24 +94,22 @@ std::string WithoutLinks(std::string_view text)
         pos = close + 1;
     }
     out.append(text.substr(pos));
-    return out;
 }
 
-std::string WithoutFsCodes(std::string_view text)
+void RemoveFsCodes(std::string_view text, std::string& out)
 {
-    std::string out;
+    out.clear();
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] == '\x1C')
             pos += 2;
         else
             out += text[pos];
     }
-    return out;
 }
 
-std::string WithoutBraceCodes(std::string_view text)
+void RemoveBraceCodes(std::string_view text, std::string& out)
 {
-    std::string out;
+    out.clear();
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] == '{') {
             if (IsStyleCode(text, pos)) {
@@ -136,7 +123,6 @@ std::string WithoutBraceCodes(std::string_view text)
         }
         out += text[pos];
     }
-    return out;
 }
 
 }  // namespace
@@ -181,7 +167,8 @@ bool EqualsUpper(std::string_view text, std::string_view upperWord)
 
 bool IsTableRow(std::string_view line)
 {
-    for (std::size_t pos = FindChar(line, '{', 0); pos != std::string_view::npos; pos = FindChar(line, '{', pos + 1)) {
+    // Text lines are long and seldom hold a brace: the library search is the fast one here.
+    for (std::size_t pos = line.find('{'); pos != std::string_view::npos; pos = FindChar(line, '{', pos + 1)) {
         if (pos + 1 >= line.size() || !IsZ(line[pos + 1])) continue;
         if (pos + 2 >= line.size()) return false;
         if (line[pos + 2] == '}') return true;
@@ -208,9 +195,20 @@ DotCommand DotCommandOf(std::string_view line)
     return DotCommand::None;
 }
 
+void VisibleText(std::string_view line, std::string& out, std::string& scratch)
+{
+    RemoveRawBlocks(line, scratch);
+    RemoveLinks(scratch, out);
+    RemoveFsCodes(out, scratch);
+    RemoveBraceCodes(scratch, out);
+}
+
 std::string VisibleText(std::string_view line)
 {
-    return WithoutBraceCodes(WithoutFsCodes(WithoutLinks(WithoutRawBlocks(line))));
+    std::string out;
+    std::string scratch;
+    VisibleText(line, out, scratch);
+    return out;
 }
 
 std::string RuleText(std::string_view line, std::int32_t width)

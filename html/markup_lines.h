@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,21 @@ namespace pendrix {
 // columns. Returns line itself when there is nothing to change, else the text in scratch.
 std::string_view PrepareLine(std::string_view line, std::string& scratch);
 
-// Position of c at or after from, or npos. Lines and cells are short: a plain loop is
-// cheaper than a library call.
+// Position of c at or after from, or npos. Cells and rows are short and full of braces, where
+// the library search costs more in calls than it saves; this looks at eight bytes at a time.
 inline std::size_t FindChar(std::string_view text, char c, std::size_t from)
 {
-    for (std::size_t pos = from; pos < text.size(); ++pos)
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+    std::size_t pos = from;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        const std::uint64_t x = word ^ pattern;
+        if (((x - kOnes) & ~x & kHighBits) != 0) break;
+    }
+    for (; pos < text.size(); ++pos)
         if (text[pos] == c) return pos;
     return std::string_view::npos;
 }
@@ -49,6 +60,8 @@ DotCommand DotCommandOf(std::string_view line);
 // unclosed one cuts the line), link codes (a "{H=name}" leaves the name), FS codes with their
 // two letters, style codes and cell or row codes in any letter case.
 std::string VisibleText(std::string_view line);
+// The same into out, with scratch for the steps between; both are overwritten.
+void VisibleText(std::string_view line, std::string& out, std::string& scratch);
 
 // The text of a ".RC" line with "_" as blanks, repeated and cut to width characters; empty
 // when the line has no text.

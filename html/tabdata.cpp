@@ -1,6 +1,7 @@
 #include "html/tabdata.h"
 
 #include "core/conversions.h"
+#include "html/markup_lines.h"
 
 #include <array>
 #include <utility>
@@ -20,37 +21,68 @@ std::int32_t ScalePercent(std::int32_t value, std::int32_t scale)
     return SaturateToInt32(quotient);
 }
 
-void ApplyWord(TTabData& tab, const std::string& word)
+// Views with the meaning of FirstToken and RestAfterFirstToken for one delimiter: delimiters
+// stripped at both ends, then cut at the first delimiter. Tables come by the thousand in a long export, so
+// their options are read without copying.
+std::string_view StripView(std::string_view text, char delimiter)
 {
-    if (word == "BLIND") tab.Frame = 0;
-    else if (word == "OFFEN") tab.Frame = 1;
-    else if (word == "GESCHLOSSEN") tab.Frame = 2;
-    else if (word == "GRUPPEN") tab.Frame = 3;
-    else if (word == "SPALTEN") tab.Frame = 4;
-    else if (word == "KOPF") tab.Head = true;
-    else if (word == "FUSS") tab.Foot = true;
-    else if (word == "FETTERKOPF") tab.Head = tab.BoldHead = true;
-    else if (word == "FUKOPF") tab.Head = tab.BoldUnderlinedHead = true;
-    else if (word == "FESTBREITE") tab.FixedWidth = true;
-    else if (word == "PROPORTIONAL") tab.FixedWidth = false;
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && text[b] == delimiter) ++b;
+    while (e > b && text[e - 1] == delimiter) --e;
+    return text.substr(b, e - b);
 }
 
-void ApplyKeyValue(TTabData& tab, const std::string& key, const std::string& value)
+std::string_view FirstTokenView(std::string_view text, char delimiter)
 {
-    if (key == "CSP") tab.CellSpacing = StrToIntTolerant(value);
-    else if (key == "CPD") tab.CellPadding = StrToIntTolerant(value);
-    else if (key == "RSG") tab.FontPercent = StrToIntTolerant(value);
-    else if (key == "BC") tab.BgColor = value;
-    else if (key == "HBC") tab.HeadBgColor = value;
-    else if (key == "INDENT") tab.Indent = StrToIntTolerant(value);
-    else if (key == "S") tab.ParseColumnFormats(value);
+    const std::string_view t = StripView(text, delimiter);
+    return t.substr(0, t.find(delimiter));
+}
+
+std::string_view RestAfterFirstTokenView(std::string_view text, char delimiter)
+{
+    const std::string_view t = StripView(text, delimiter);
+    const std::size_t d = t.find(delimiter);
+    return d == std::string_view::npos ? std::string_view() : StripView(t.substr(d + 1), delimiter);
+}
+
+std::string_view RestAfterFirstWordView(std::string_view text)
+{
+    const std::string_view t = TrimView(text);
+    const std::size_t blank = t.find(' ');
+    return blank == std::string_view::npos ? std::string_view() : TrimView(t.substr(blank + 1));
+}
+
+void ApplyWord(TTabData& tab, std::string_view word)
+{
+    if (EqualsUpper(word, "BLIND")) tab.Frame = 0;
+    else if (EqualsUpper(word, "OFFEN")) tab.Frame = 1;
+    else if (EqualsUpper(word, "GESCHLOSSEN")) tab.Frame = 2;
+    else if (EqualsUpper(word, "GRUPPEN")) tab.Frame = 3;
+    else if (EqualsUpper(word, "SPALTEN")) tab.Frame = 4;
+    else if (EqualsUpper(word, "KOPF")) tab.Head = true;
+    else if (EqualsUpper(word, "FUSS")) tab.Foot = true;
+    else if (EqualsUpper(word, "FETTERKOPF")) tab.Head = tab.BoldHead = true;
+    else if (EqualsUpper(word, "FUKOPF")) tab.Head = tab.BoldUnderlinedHead = true;
+    else if (EqualsUpper(word, "FESTBREITE")) tab.FixedWidth = true;
+    else if (EqualsUpper(word, "PROPORTIONAL")) tab.FixedWidth = false;
+}
+
+void ApplyKeyValue(TTabData& tab, std::string_view key, std::string_view value)
+{
+    if (EqualsUpper(key, "CSP")) tab.CellSpacing = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "CPD")) tab.CellPadding = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "RSG")) tab.FontPercent = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "BC")) tab.BgColor = value;
+    else if (EqualsUpper(key, "HBC")) tab.HeadBgColor = value;
+    else if (EqualsUpper(key, "INDENT")) tab.Indent = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "S")) tab.ParseColumnFormats(value);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool StartsFormat(std::string_view token)
 {
-    if (NumberKind(token) == 1) return true;
     switch (UpperChar(token[0])) {
     case 'R':
     case 'L':
@@ -60,23 +92,44 @@ bool StartsFormat(std::string_view token)
     case 'K':
         return true;
     default:
-        return false;
+        return NumberKind(token) == 1;
     }
 }
 
 }  // namespace
 
-void TTabData::Reset() { *this = TTabData{}; }
+void TTabData::Reset()
+{
+    // Cleared rather than replaced: the arrays keep their room for the next table.
+    Widths.Clear();
+    Align.Clear();
+    Bold.Clear();
+    Italic.Clear();
+    NoWrap.Clear();
+    Separators.clear();
+    BgColor.clear();
+    HeadBgColor.clear();
+    CellSpacing = 0;
+    CellPadding = 1;
+    Indent = 0;
+    Frame = 2;
+    Head = false;
+    Foot = false;
+    BoldHead = false;
+    BoldUnderlinedHead = false;
+    FixedWidth = false;
+    FontPercent = 100;
+}
 
 void TTabData::ParseOptions(std::string_view tbLine, std::int32_t fixedFontPercent, std::int32_t propFontPercent)
 {
     Reset();
-    std::string rest = RestAfterFirstWord(tbLine);
+    std::string_view rest = RestAfterFirstWordView(tbLine);
     while (!rest.empty()) {
-        const std::string item = Trim(FirstToken(rest, ";"));
-        rest = Trim(RestAfterFirstToken(rest, ";"));
-        ApplyWord(*this, UpperText(item));
-        ApplyKeyValue(*this, UpperText(FirstToken(item, "=")), RestAfterFirstToken(item, "="));
+        const std::string_view item = TrimView(FirstTokenView(rest, ';'));
+        rest = TrimView(RestAfterFirstTokenView(rest, ';'));
+        ApplyWord(*this, item);
+        ApplyKeyValue(*this, FirstTokenView(item, '='), RestAfterFirstTokenView(item, '='));
     }
     if (FontPercent == 0) FontPercent = 100;
     const std::int32_t scale = FixedWidth ? fixedFontPercent : propFontPercent;
@@ -86,24 +139,23 @@ void TTabData::ParseOptions(std::string_view tbLine, std::int32_t fixedFontPerce
 void TTabData::ParseColumnFormats(std::string_view value)
 {
     std::size_t column = 0;
-    for (std::string rest = Trim(value); !rest.empty();) {
-        std::string token = FirstWord(rest);
-        rest = RestAfterFirstWord(rest);
+    for (std::string_view rest = TrimView(value); !rest.empty();) {
+        const std::string_view token = FirstWordView(rest);
+        rest = RestAfterFirstWordView(rest);
         if (!StartsFormat(token)) {
-            std::string separator = Trim(token);
+            std::string separator(TrimView(token));
             for (char& c : separator)
                 if (c == '_') c = ' ';
             Separators.push_back(std::move(separator));
             continue;
         }
-        const std::string format = UpperText(token);
         std::uint8_t align = AlignLeft;
         bool bold = false;
         bool italic = false;
         bool noWrap = false;
         std::size_t pos = 0;
-        for (; pos < format.size() && !IsDigit(format[pos]); ++pos) {
-            switch (format[pos]) {
+        for (; pos < token.size() && !IsDigit(token[pos]); ++pos) {
+            switch (UpperChar(token[pos])) {
             case 'R': align = AlignRight; break;
             case 'L': align = AlignLeft; break;
             case 'Z': align = AlignCenter; break;
@@ -113,7 +165,7 @@ void TTabData::ParseColumnFormats(std::string_view value)
             default: break;
             }
         }
-        Widths.Set(column, pos < format.size() ? StrToIntTolerant(std::string_view(format).substr(pos)) : 0);
+        Widths.Set(column, pos < token.size() ? StrToIntTolerant(token.substr(pos)) : 0);
         Align.Set(column, align);
         Bold.Set(column, bold);
         Italic.Set(column, italic);

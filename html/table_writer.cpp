@@ -1,6 +1,7 @@
 // The HTML of one collected table: the opening line with the table's attributes, one line
 // per row with its cells, and the closing line.
 #include "core/conversions.h"
+#include "html/byte_finder.h"
 #include "html/inline_markup.h"
 #include "html/line_sink.h"
 #include "html/markup_lines.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 namespace pendrix {
 
@@ -62,34 +65,83 @@ std::string OpeningLine(const TTabData& tab, const TTableLook& look)
     return line;
 }
 
-// First "{Z" or "{z" at or after from.
-std::size_t FindCellCode(std::string_view row, std::size_t from)
+// Every brace of a row, the first bold mark "{R}" (upper-case R only) and the bytes a cell
+// must be finished for ("_" and CR), found in one pass.
+struct RowScan {
+    std::vector<std::size_t> Braces;
+    std::vector<std::size_t> Specials;
+    std::size_t BoldMark = std::string_view::npos;
+};
+
+const ByteFinder kRowBytes({'{', '_', '\r'}, false);
+
+void ScanRow(std::string_view row, RowScan& scan)
 {
-    for (std::size_t pos = FindChar(row, '{', from); pos != std::string_view::npos; pos = FindChar(row, '{', pos + 1))
-        if (pos + 1 < row.size() && (row[pos + 1] == 'Z' || row[pos + 1] == 'z')) return pos;
-    return std::string_view::npos;
+    scan.Braces.clear();
+    scan.Specials.clear();
+    scan.BoldMark = std::string_view::npos;
+    for (std::size_t pos = kRowBytes.Next(row, 0); pos < row.size(); pos = kRowBytes.Next(row, pos + 1)) {
+        const char c = row[pos];
+        if (c == '{') {
+            scan.Braces.push_back(pos);
+            if (scan.BoldMark == std::string_view::npos && pos + 2 < row.size() && row[pos + 1] == 'R' &&
+                row[pos + 2] == '}')
+                scan.BoldMark = pos;
+        } else if (c == '_' || c == '\r') {
+            scan.Specials.push_back(pos);
+        }
+    }
 }
 
-// The first "{R}" (upper-case R only), which marks a bold row.
-std::size_t FindBoldMark(std::string_view row)
+// The opening and closing tags of a column's cells, made once per table.
+struct CellTags {
+    std::string Open;      // "<td ...>" with "<b>" and "<i>" as the column wants them
+    std::string Close;     // the same closed in reverse order and "</td>"
+    std::string OpenHead;  // in the head row of a bold head, without "<b>"
+    std::string CloseHead;
+};
+
+CellTags TagsOf(const TTabData& tab, std::size_t c)
 {
-    for (std::size_t pos = FindChar(row, '{', 0); pos != std::string_view::npos; pos = FindChar(row, '{', pos + 1))
-        if (pos + 2 < row.size() && row[pos + 1] == 'R' && row[pos + 2] == '}') return pos;
-    return std::string_view::npos;
+    CellTags tags;
+    std::string td = "<td";
+    if (tab.Align[c] == AlignRight) td += " align=right";
+    if (tab.Align[c] == AlignCenter) td += " align=center";
+    if (tab.NoWrap[c]) td += " nowrap";
+    td += ">";
+    const std::string italicOpen = tab.Italic[c] ? "<i>" : "";
+    const std::string italicClose = tab.Italic[c] ? "</i>" : "";
+    tags.OpenHead = td + italicOpen;
+    tags.CloseHead = italicClose + "</td>";
+    tags.Open = td + (tab.Bold[c] ? "<b>" : "") + italicOpen;
+    tags.Close = italicClose + (tab.Bold[c] ? "</b>" : "") + "</td>";
+    return tags;
 }
 
 class RowWriter {
 public:
-    RowWriter(const TTabData& tab, const TTableLook& look) : tab_(tab), look_(look) {}
+    RowWriter(const TTabData& tab, const TTableLook& look) : tab_(tab), look_(look)
+    {
+        // Past the formatted columns every cell is a plain "<td>".
+        const std::size_t formatted =
+            std::max({tab.Align.Count(), tab.Bold.Count(), tab.Italic.Count(), tab.NoWrap.Count()});
+        for (std::size_t c = 0; c <= formatted; ++c) {
+            tags_.push_back(TagsOf(tab, c));
+            const CellTags& t = tags_.back();
+            longestTags_ = std::max({longestTags_, t.Open.size() + t.Close.size(), t.OpenHead.size() + t.CloseHead.size()});
+        }
+    }
 
     // Appends the "<tr ...>...</tr>" of row r (without the grouping tags) to out.
     void Write(std::string_view s, std::size_t r, std::string& out)
     {
         const bool boldHeadRow = r == 0 && (tab_.BoldHead || tab_.BoldUnderlinedHead);
         bool bold = boldHeadRow;
-        if (const std::size_t mark = FindBoldMark(s); mark != std::string_view::npos) {
-            withoutMark_.assign(s.substr(0, mark)).append(s.substr(mark + 3));
+        ScanRow(s, scan_);
+        if (scan_.BoldMark != std::string_view::npos) {
+            withoutMark_.assign(s.substr(0, scan_.BoldMark)).append(s.substr(scan_.BoldMark + 3));
             s = withoutMark_;
+            ScanRow(s, scan_);
             bold = true;
         }
         out += "<tr";
@@ -101,53 +153,76 @@ public:
                 .append(tab_.HeadBgColor.empty() ? look_.HeaderColor : std::string_view(tab_.HeadBgColor))
                 .append("\"");
         out += ">";
-        std::size_t column = 0;
-        std::size_t pos = 0;
-        for (std::size_t code = FindCellCode(s, 0); code != std::string_view::npos; code = FindCellCode(s, pos)) {
-            // A "{Z" that is never closed cannot split the row: the rest is the last cell.
-            const std::size_t close = FindChar(s, '}', code + 2);
-            if (close == std::string_view::npos) break;
-            WriteCell(s.substr(pos, code - pos), column++, boldHeadRow, out);
-            pos = close + 1;
-        }
-        WriteCell(s.substr(pos), column, boldHeadRow, out);
+        WriteCells(s, boldHeadRow, out);
         out += "</tr>";
     }
 
 private:
-    void WriteCell(std::string_view cell, std::size_t c, bool boldHeadRow, std::string& out)
+    // The cells go into a buffer with room for all of them (a "{Z...}" code is at least three
+    // bytes, so a row has at most a third of its length in cells) and join the row at once.
+    void WriteCells(std::string_view s, bool boldHeadRow, std::string& out)
     {
-        out += "<td";
-        if (tab_.Align[c] == AlignRight) out += " align=right";
-        if (tab_.Align[c] == AlignCenter) out += " align=center";
-        if (tab_.NoWrap[c]) out += " nowrap";
-        out += ">";
-        const bool bold = tab_.Bold[c] && !boldHeadRow;
-        const bool italic = tab_.Italic[c];
-        if (bold) out += "<b>";
-        if (italic) out += "<i>";
-        // The preformatted codes of a cell act on the cell alone.
-        bool cellPre = false;
-        const std::size_t start = out.size();
-        ConvertInline(cell, cellPre, out);
-        FinishCellText(out, start);
-        if (italic) out += "</i>";
-        if (bold) out += "</b>";
-        out += "</td>";
+        const std::size_t room = InlineRoom(s.size()) + (s.size() / 3 + 1) * (longestTags_ + 8);
+        if (buffer_.size() < room) buffer_.resize(room);
+        char* at = buffer_.data();
+        std::size_t column = 0;
+        std::size_t pos = 0;
+        special_ = 0;
+        for (std::size_t brace : scan_.Braces) {
+            // Braces inside a cell code already passed are skipped; any "{Z" or "{z" ends a cell.
+            if (brace < pos || brace + 1 >= s.size() || (s[brace + 1] != 'Z' && s[brace + 1] != 'z')) continue;
+            // A "{Z" that is never closed cannot split the row: the rest is the last cell.
+            const std::size_t close = FindChar(s, '}', brace + 2);
+            if (close == std::string_view::npos) break;
+            at = WriteCell(s, pos, brace, column++, boldHeadRow, at, out);
+            pos = close + 1;
+        }
+        at = WriteCell(s, pos, s.size(), column, boldHeadRow, at, out);
+        out.append(buffer_.data(), static_cast<std::size_t>(at - buffer_.data()));
     }
 
-    // "_" left in raw HTML or link targets is a hard blank as well, CR LF a line break, and an
-    // empty cell gets a hard blank to keep its borders.
-    void FinishCellText(std::string& out, std::size_t start)
+    static char* Put(char* at, std::string_view s)
     {
-        if (out.size() == start) {
+        if (s.empty()) return at;
+        std::memcpy(at, s.data(), s.size());
+        return at + s.size();
+    }
+
+    // The cell is row[begin, end).
+    char* WriteCell(std::string_view row, std::size_t begin, std::size_t end, std::size_t c, bool boldHeadRow, char* at,
+                    std::string& out)
+    {
+        const std::string_view cell = row.substr(begin, end - begin);
+        const CellTags& tags = tags_[std::min(c, tags_.size() - 1)];
+        at = Put(at, boldHeadRow ? tags.OpenHead : tags.Open);
+        // "_" left in raw HTML or link targets is a hard blank as well and CR LF a line break;
+        // both can only be there when the cell's markup has them. Such a cell is finished
+        // apart, with the buffer handed on to the row first.
+        while (special_ < scan_.Specials.size() && scan_.Specials[special_] < begin) ++special_;
+        if (special_ < scan_.Specials.size() && scan_.Specials[special_] < end) {
+            out.append(buffer_.data(), static_cast<std::size_t>(at - buffer_.data()));
+            AppendFinishedCell(cell, out);
+            at = buffer_.data();
+        } else {
+            // The preformatted codes of a cell act on the cell alone; an empty cell gets a
+            // hard blank to keep its borders.
+            bool cellPre = false;
+            char* const start = at;
+            at = ConvertInlineAt(cell, cellPre, at);
+            if (at == start) at = Put(at, "&nbsp;");
+        }
+        return Put(at, boldHeadRow ? tags.CloseHead : tags.Close);
+    }
+
+    void AppendFinishedCell(std::string_view cell, std::string& out)
+    {
+        text_.clear();
+        bool cellPre = false;
+        ConvertInline(cell, cellPre, text_);
+        if (text_.empty()) {
             out += "&nbsp;";
             return;
         }
-        const std::string_view text = std::string_view(out).substr(start);
-        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '_' || c == '\r'; })) return;
-        text_.assign(text);
-        out.resize(start);
         for (std::size_t pos = 0; pos < text_.size(); ++pos) {
             const char c = text_[pos];
             if (c == '_') {
@@ -163,6 +238,11 @@ private:
 
     const TTabData& tab_;
     const TTableLook& look_;
+    std::vector<CellTags> tags_;
+    std::size_t longestTags_ = 0;  // of an opening and a closing tag together
+    std::vector<char> buffer_;
+    RowScan scan_;
+    std::size_t special_ = 0;  // the first of scan_.Specials not before the current cell
     std::string withoutMark_;
     std::string text_;
 };
@@ -192,7 +272,7 @@ void TTabData::WriteTable(const LineList& rows, const TTableLook& look, LineSink
             writer.Write(s, r, line);
             if ((r == last && !Foot) || (r + 1 == last && Foot)) line += "</tbody>";
         }
-        out.Put(line);
+        out.Take(line);
     }
     out.Put("</table>");
 }
