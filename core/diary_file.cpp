@@ -5,6 +5,8 @@
 #include "core/files.h"
 #include "core/report_error.h"
 
+#include <sys/mman.h>
+
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -392,6 +394,23 @@ private:
     TTextFile& file_;
 };
 
+// Asks for 2 MiB pages for the whole 2 MiB blocks of a large list: filling a list of many
+// units otherwise costs one page fault per 4 KiB, which takes longer than reading the file.
+// Only the blocks that are written to take memory, as with small pages.
+void AdviseLargePages(void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLarge = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kLarge - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 // Makes room for the units a file of this size will likely hold, so that the list is not
 // moved again and again while it grows (each move needs the old and the new list at once).
 // A unit takes some 150 bytes in a typical file; one per 64 bytes leaves room for files of
@@ -402,7 +421,9 @@ void ReserveUnits(TLauftagebuch& t, std::uintmax_t fileBytes)
         t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));
     } catch (const std::exception&) {
         // Too large to reserve at once: the list grows as the units come.
+        return;
     }
+    AdviseLargePages(t.Einheiten.data(), t.Einheiten.capacity() * sizeof(TEinheit));
 }
 
 enum class Section { None, Person, Unit, Shoes, Plan, Route, FreeField, PulseTable };
