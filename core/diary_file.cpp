@@ -26,6 +26,22 @@ constexpr std::int32_t kMaxPosition = 10000;
 
 // ---- writing ---------------------------------------------------------------------------
 
+// Position of the first CR or LF, or the length; most texts have none and are copied whole.
+std::size_t FindBreak(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+    return i;
+}
+
+// Position of the first character a multi-line text escapes ("~", CR, LF), or the length.
+std::size_t FindSpecial(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '~' && text[i] != '\r' && text[i] != '\n') ++i;
+    return i;
+}
+
 // Collects the file's text; with a flush function the text goes out in pieces, so that
 // saving a large diary needs no second copy of it in memory.
 class DiaryWriter {
@@ -39,7 +55,7 @@ public:
     {
         out_ += text;
         out_ += "\r\n";
-        if (flush_ && out_.size() >= 64 * 1024) flush_(out_);
+        if (flush_ && out_.size() >= 256 * 1024) flush_(out_);
     }
 
     // A single-line text: a line break that got into it would end the line in the file and
@@ -48,10 +64,13 @@ public:
     {
         out_ += key;
         out_ += '=';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
-            out_ += c == '\r' || c == '\n' ? ' ' : c;
+        for (;;) {
+            const std::size_t brk = FindBreak(value);
+            out_ += value.substr(0, brk);
+            if (brk == value.size()) break;
+            out_ += ' ';
+            const bool pair = value[brk] == '\r' && brk + 1 < value.size() && value[brk + 1] == '\n';
+            value.remove_prefix(brk + (pair ? 2 : 1));
         }
         Line({});
     }
@@ -97,16 +116,14 @@ public:
         if (value.empty()) return;
         line_.assign(key);
         line_ += '=';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            if (c == '~') {
-                line_ += "~t";
-            } else if (c == '\r' || c == '\n') {
-                line_ += "~n";
-                if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-            } else {
-                line_ += c;
-            }
+        for (;;) {
+            const std::size_t special = FindSpecial(value);
+            line_ += value.substr(0, special);
+            if (special == value.size()) break;
+            const char c = value[special];
+            line_ += c == '~' ? "~t" : "~n";
+            const bool pair = c == '\r' && special + 1 < value.size() && value[special + 1] == '\n';
+            value.remove_prefix(special + (pair ? 2 : 1));
         }
         std::string_view rest = line_;
         while (rest.size() > kLineLimit) {
