@@ -123,23 +123,18 @@ bool TTextFile::Fill()
     }
 }
 
-bool TTextFile::WriteAll(std::string_view bytes)
+bool TTextFile::Flush()
 {
-    while (error_ == 0 && !bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    std::size_t done = 0;
+    while (error_ == 0 && done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(n));
+            done += static_cast<std::size_t>(n);
         else if (errno != EINTR)
             error_ = errno;
     }
-    return error_ == 0;
-}
-
-bool TTextFile::Flush()
-{
-    const bool ok = WriteAll(buffer_);
     buffer_.clear();
-    return ok;
+    return error_ == 0;
 }
 
 bool OpenFile(TTextFile& file, const std::string& fileName, const std::string& message, int flags)
@@ -255,12 +250,8 @@ std::string ReadDataLine(TTextFile& file, bool skipEmpty)
 void WriteText(TTextFile& file, std::string_view text)
 {
     if (file.mode_ != TTextFile::Mode::Write || file.error_ != 0) return;
-    if (file.buffer_.size() + text.size() < kWriteChunk) {
-        file.buffer_.append(text);
-        return;
-    }
-    // Large pieces go out directly instead of through the buffer.
-    if (file.Flush()) file.WriteAll(text);
+    file.buffer_.append(text);
+    if (file.buffer_.size() >= kWriteChunk) file.Flush();
 }
 
 void WriteLine(TTextFile& file, std::string_view text)

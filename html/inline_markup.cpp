@@ -103,21 +103,16 @@ void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
 {
     HtmlWriter html(at);
-    // Most cells and many lines hold nothing to convert.
-    std::size_t pos = kKeyStarts.Next(text, 0);
-    if (pos == text.size()) {
-        html.Put(text);
-        return html.At();
-    }
     constexpr std::size_t kNotLooked = std::string_view::npos - 1;
     int preEntry = -1;  // of the current plain segment
-    const auto endPlain = [&](std::size_t from, std::size_t to) {
-        html.Put(text.substr(from, to - from));
+    const auto endPlain = [&](std::size_t copied, std::size_t pos) {
+        html.Put(text.substr(copied, pos - copied));
         if (preEntry >= 0) inPre = HtmlCharTable[static_cast<std::size_t>(preEntry)].Pre == PreEffect::Sets;
         preEntry = -1;
     };
     std::size_t rawAhead = kNotLooked;
     std::size_t copied = 0;
+    std::size_t pos = 0;
     const std::size_t size = text.size();
     while (pos < size) {
         pos = kKeyStarts.Next(text, pos);

@@ -69,7 +69,12 @@ std::string ProgramFileFolder()
 std::string ResolveProgrammverzeichnis(const std::string& programFileFolder)
 {
     const std::string home = Environment("PENDRIX_HOME");
-    if (!home.empty()) return Created(WithSlash(home));
+    if (!home.empty()) {
+        // Report files are opened by URL, which needs an absolute path.
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(home, ec);
+        return Created(WithSlash((ec ? fs::path(home) : absolute).lexically_normal().string()));
+    }
 
     if (!programFileFolder.empty()) {
         const std::string folder = WithSlash(programFileFolder);

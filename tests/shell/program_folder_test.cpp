@@ -53,6 +53,19 @@ TEST(Programmverzeichnis, PendrixHomeWinsAndGetsATrailingSlash)
     EXPECT_EQ(Programmverzeichnis(), home + "/");
 }
 
+TEST(Programmverzeichnis, RelativePendrixHomeIsMadeAbsolute)
+{
+    TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        ScopedEnv env("PENDRIX_HOME", "daten/../pendrix");
+        EXPECT_EQ(ResolveProgrammverzeichnis(""), (dir.Path() / "pendrix").string() + "/");
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "pendrix"));
+}
+
 TEST(Programmverzeichnis, PortableInstallUsesTheProgramFolderHoldingZrtIni)
 {
     TempDir dir;
