@@ -5,7 +5,7 @@
 #include "html/html_chars.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace pendrix {
 
@@ -89,10 +89,15 @@ std::size_t FindLinkCode(std::string_view text, std::size_t from)
 
 void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 {
-    thread_local std::vector<char> buffer;
-    if (buffer.size() < InlineRoom(text.size())) buffer.resize(InlineRoom(text.size()));
-    const char* end = ConvertInlineAt(text, inPre, buffer.data());
-    out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    // Not filled in advance: of a long line's room only the part written is ever touched.
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t room = 0;
+    if (room < InlineRoom(text.size())) {
+        room = InlineRoom(text.size());
+        buffer = std::make_unique_for_overwrite<char[]>(room);
+    }
+    const char* end = ConvertInlineAt(text, inPre, buffer.get());
+    out.append(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
 }
 
 // The segments are found in the same left-to-right pass that converts the plain text: a
@@ -103,16 +108,21 @@ void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
 {
     HtmlWriter html(at);
+    // Most cells and many lines hold nothing to convert.
+    std::size_t pos = kKeyStarts.Next(text, 0);
+    if (pos == text.size()) {
+        html.Put(text);
+        return html.At();
+    }
     constexpr std::size_t kNotLooked = std::string_view::npos - 1;
     int preEntry = -1;  // of the current plain segment
-    const auto endPlain = [&](std::size_t copied, std::size_t pos) {
-        html.Put(text.substr(copied, pos - copied));
+    const auto endPlain = [&](std::size_t from, std::size_t to) {
+        html.Put(text.substr(from, to - from));
         if (preEntry >= 0) inPre = HtmlCharTable[static_cast<std::size_t>(preEntry)].Pre == PreEffect::Sets;
         preEntry = -1;
     };
     std::size_t rawAhead = kNotLooked;
     std::size_t copied = 0;
-    std::size_t pos = 0;
     const std::size_t size = text.size();
     while (pos < size) {
         pos = kKeyStarts.Next(text, pos);
