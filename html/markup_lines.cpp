@@ -14,27 +14,9 @@ namespace pendrix {
 namespace {
 
 // Tabs and the DOS umlauts 8E 84 99 94 9A 81 E1.
-struct PreparedBytes {
-    std::array<bool, 256> Change{};
-    PreparedBytes()
-    {
-        for (int c : {0x09, 0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0xE1}) Change[static_cast<std::size_t>(c)] = true;
-    }
-};
+const ByteFinder kToPrepare({0x09, 0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0xE1}, false);
 
-const PreparedBytes kPrepared;
-
-bool NeedsPreparing(char c) { return kPrepared.Change[static_cast<unsigned char>(c)]; }
-
-const ByteFinder kTabsAndHighBytes({'\t'}, true);
-
-std::size_t FirstToPrepare(std::string_view line)
-{
-    for (std::size_t pos = kTabsAndHighBytes.Next(line, 0); pos < line.size();
-         pos = kTabsAndHighBytes.Next(line, pos + 1))
-        if (NeedsPreparing(line[pos])) return pos;
-    return line.size();
-}
+std::size_t FirstToPrepare(std::string_view line) { return kToPrepare.Next(line, 0); }
 
 bool IsZ(char c) { return c == 'Z' || c == 'z'; }
 bool IsR(char c) { return c == 'R' || c == 'r'; }
@@ -159,9 +141,15 @@ std::string_view FirstWordView(std::string_view text)
 
 bool EqualsUpper(std::string_view text, std::string_view upperWord)
 {
+    // Every line is compared with a few command words: the upper-casing is looked up.
+    static const std::array<char, 256> kUpper = [] {
+        std::array<char, 256> upper{};
+        for (std::size_t c = 0; c < upper.size(); ++c) upper[c] = UpperChar(static_cast<char>(c));
+        return upper;
+    }();
     if (text.size() != upperWord.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (UpperChar(text[i]) != upperWord[i]) return false;
+        if (kUpper[static_cast<unsigned char>(text[i])] != upperWord[i]) return false;
     return true;
 }
 
