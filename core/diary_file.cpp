@@ -5,6 +5,8 @@
 #include "core/files.h"
 #include "core/report_error.h"
 
+#include <sys/mman.h>
+
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -24,6 +26,22 @@ constexpr std::int32_t kMaxPosition = 10000;
 
 // ---- writing ---------------------------------------------------------------------------
 
+// Position of the first CR or LF, or the length; most texts have none and are copied whole.
+std::size_t FindBreak(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+    return i;
+}
+
+// Position of the first character a multi-line text escapes ("~", CR, LF), or the length.
+std::size_t FindSpecial(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '~' && text[i] != '\r' && text[i] != '\n') ++i;
+    return i;
+}
+
 // Collects the file's text; with a flush function the text goes out in pieces, so that
 // saving a large diary needs no second copy of it in memory.
 class DiaryWriter {
@@ -37,7 +55,7 @@ public:
     {
         out_ += text;
         out_ += "\r\n";
-        if (flush_ && out_.size() >= 64 * 1024) flush_(out_);
+        if (flush_ && out_.size() >= 256 * 1024) flush_(out_);
     }
 
     // A single-line text: a line break that got into it would end the line in the file and
@@ -46,10 +64,13 @@ public:
     {
         out_ += key;
         out_ += '=';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
-            out_ += c == '\r' || c == '\n' ? ' ' : c;
+        for (;;) {
+            const std::size_t brk = FindBreak(value);
+            out_ += value.substr(0, brk);
+            if (brk == value.size()) break;
+            out_ += ' ';
+            const bool pair = value[brk] == '\r' && brk + 1 < value.size() && value[brk + 1] == '\n';
+            value.remove_prefix(brk + (pair ? 2 : 1));
         }
         Line({});
     }
@@ -95,16 +116,14 @@ public:
         if (value.empty()) return;
         line_.assign(key);
         line_ += '=';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            if (c == '~') {
-                line_ += "~t";
-            } else if (c == '\r' || c == '\n') {
-                line_ += "~n";
-                if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-            } else {
-                line_ += c;
-            }
+        for (;;) {
+            const std::size_t special = FindSpecial(value);
+            line_ += value.substr(0, special);
+            if (special == value.size()) break;
+            const char c = value[special];
+            line_ += c == '~' ? "~t" : "~n";
+            const bool pair = c == '\r' && special + 1 < value.size() && value[special + 1] == '\n';
+            value.remove_prefix(special + (pair ? 2 : 1));
         }
         std::string_view rest = line_;
         while (rest.size() > kLineLimit) {
@@ -392,6 +411,23 @@ private:
     TTextFile& file_;
 };
 
+// Asks for 2 MiB pages for the whole 2 MiB blocks of a large list: filling a list of many
+// units otherwise costs one page fault per 4 KiB, which takes longer than reading the file.
+// Only the blocks that are written to take memory, as with small pages.
+void AdviseLargePages(void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLarge = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kLarge - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 // Makes room for the units a file of this size will likely hold, so that the list is not
 // moved again and again while it grows (each move needs the old and the new list at once).
 // A unit takes some 150 bytes in a typical file; one per 64 bytes leaves room for files of
@@ -402,7 +438,9 @@ void ReserveUnits(TLauftagebuch& t, std::uintmax_t fileBytes)
         t.Einheiten.reserve(static_cast<std::size_t>(fileBytes / 64));
     } catch (const std::exception&) {
         // Too large to reserve at once: the list grows as the units come.
+        return;
     }
+    AdviseLargePages(t.Einheiten.data(), t.Einheiten.capacity() * sizeof(TEinheit));
 }
 
 enum class Section { None, Person, Unit, Shoes, Plan, Route, FreeField, PulseTable };

@@ -123,18 +123,23 @@ bool TTextFile::Fill()
     }
 }
 
-bool TTextFile::Flush()
+bool TTextFile::WriteAll(std::string_view bytes)
 {
-    std::size_t done = 0;
-    while (error_ == 0 && done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (error_ == 0 && !bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n >= 0)
-            done += static_cast<std::size_t>(n);
+            bytes.remove_prefix(static_cast<std::size_t>(n));
         else if (errno != EINTR)
             error_ = errno;
     }
-    buffer_.clear();
     return error_ == 0;
+}
+
+bool TTextFile::Flush()
+{
+    const bool ok = WriteAll(buffer_);
+    buffer_.clear();
+    return ok;
 }
 
 bool OpenFile(TTextFile& file, const std::string& fileName, const std::string& message, int flags)
@@ -250,8 +255,12 @@ std::string ReadDataLine(TTextFile& file, bool skipEmpty)
 void WriteText(TTextFile& file, std::string_view text)
 {
     if (file.mode_ != TTextFile::Mode::Write || file.error_ != 0) return;
-    file.buffer_.append(text);
-    if (file.buffer_.size() >= kWriteChunk) file.Flush();
+    if (file.buffer_.size() + text.size() < kWriteChunk) {
+        file.buffer_.append(text);
+        return;
+    }
+    // Large pieces go out directly instead of through the buffer.
+    if (file.Flush()) file.WriteAll(text);
 }
 
 void WriteLine(TTextFile& file, std::string_view text)

@@ -60,6 +60,7 @@ private:
     friend void WriteText(TTextFile&, std::string_view);
     bool Fill();
     bool Flush();
+    bool WriteAll(std::string_view bytes);
 
     int fd_ = -1;
     Mode mode_ = Mode::Closed;

@@ -16,6 +16,11 @@ std::string DiaryText(std::string_view text)
 
 void AppendDiaryText(std::string& out, std::string_view text)
 {
+    // Nearly every text holds neither byte; two vectorised searches settle that.
+    if (text.find('{') == std::string_view::npos && text.find(kFs) == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
