@@ -1,0 +1,82 @@
+#include "tests/shell/main_window_test_support.h"
+
+#include "shell/gui/hist_dialogs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pendrix {
+namespace {
+
+// One application object for all tests of the program, made before the first test runs.
+class QtEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "main_window_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+TAntwort FakePrompts::JaNeinAbbrechen(QWidget*, const std::string& question)
+{
+    Fragen.push_back(question);
+    if (Antworten.empty()) return TAntwort::Abbrechen;
+    const TAntwort antwort = Antworten.front();
+    Antworten.pop_front();
+    return antwort;
+}
+
+bool FakePrompts::JaNein(QWidget*, const std::string& question)
+{
+    Fragen.push_back(question);
+    return JaNeinAntwort;
+}
+
+bool FakePrompts::ChooseFileToOpen(THistOpenDialog& dialog, TBetterMemIniFile&, const std::string&, QWidget*)
+{
+    ++OpenRuns;
+    OpenFilter = dialog.Filter;
+    if (!OpenChoice) return false;
+    dialog.FileName = *OpenChoice;
+    return true;
+}
+
+bool FakePrompts::ChooseFileToSave(THistSaveDialog& dialog, TBetterMemIniFile&, const std::string&, QWidget*)
+{
+    ++SaveRuns;
+    SaveProposals.push_back(dialog.FileName);
+    if (!SaveChoice) return false;
+    dialog.FileName = *SaveChoice;
+    return true;
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name)
+{
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (old_)
+        ::setenv(name_.c_str(), old_->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+}  // namespace pendrix
