@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kReadChunk = 256 * 1024;
 constexpr std::size_t kWriteChunk = 256 * 1024;
+constexpr std::uint64_t kWritebackStep = 4 * 1024 * 1024;
 
 void ReportWithName(const std::string& message, const std::string& fileName)
 {
@@ -127,10 +128,19 @@ bool TTextFile::WriteAll(std::string_view bytes)
 {
     while (error_ == 0 && !bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n >= 0)
+        if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-        else if (errno != EINTR)
+            written_ += static_cast<std::uint64_t>(n);
+        } else if (errno != EINTR) {
             error_ = errno;
+        }
+    }
+    // A large file goes to the disk while the rest is still being written, so that the
+    // final fsync of a safe write has little left to wait for. Failures show at that fsync.
+    if (written_ - writeback_ >= kWritebackStep) {
+        ::sync_file_range(fd_, static_cast<off_t>(writeback_), static_cast<off_t>(written_ - writeback_),
+                          SYNC_FILE_RANGE_WRITE);
+        writeback_ = written_;
     }
     return error_ == 0;
 }
@@ -148,6 +158,7 @@ bool OpenFile(TTextFile& file, const std::string& fileName, const std::string& m
     file.error_ = 0;
     file.buffer_.clear();
     file.start_ = file.end_ = 0;
+    file.written_ = file.writeback_ = 0;
     file.atEnd_ = false;
     const int fd = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {

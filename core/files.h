@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -68,6 +69,8 @@ private:
     std::string buffer_;
     std::size_t start_ = 0;  // reading: first byte not yet handed out
     std::size_t end_ = 0;    // reading: end of the bytes read so far
+    std::uint64_t written_ = 0;    // writing: bytes written so far
+    std::uint64_t writeback_ = 0;  // writing: bytes handed to the disk early
     bool atEnd_ = false;     // reading: the file has no more bytes
 };
 
