@@ -32,16 +32,17 @@ bool Exists(const std::string& fileName)
     return ::lstat(fileName.c_str(), &st) == 0;
 }
 
-bool IsBakExtension(const std::string& extension)
-{
-    return SplitFileName(extension, true).Erweiterung == ".BAK";
-}
-
 std::string UpperAscii(std::string text)
 {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
+}
+
+// The backup test ignores letter case, so that "lauf.bak" is never backed up onto itself.
+bool IsBakExtension(const std::string& extension)
+{
+    return UpperAscii(extension) == ".BAK";
 }
 
 // A name for the new file beside the target that no other file has yet.
