@@ -9,9 +9,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace pendrix {
@@ -42,37 +44,42 @@ std::size_t FindSpecial(std::string_view text)
     return i;
 }
 
-// Collects the file's text; with a flush function the text goes out in pieces, so that
-// saving a large diary needs no second copy of it in memory.
+// Puts the file's text together in a buffer of fixed size and hands it on whenever the
+// buffer is full, so that saving a large diary needs no second copy of it in memory. Most
+// pieces are a few bytes long; copying them by hand beats the checks of std::string.
 class DiaryWriter {
 public:
-    explicit DiaryWriter(std::string& out, std::function<void(std::string&)> flush = {})
-        : out_(out), flush_(std::move(flush))
+    explicit DiaryWriter(std::function<void(std::string_view)> sink)
+        : sink_(std::move(sink)), buffer_(std::make_unique<char[]>(kBufferSize))
     {
     }
+    DiaryWriter(const DiaryWriter&) = delete;
+    DiaryWriter& operator=(const DiaryWriter&) = delete;
+
+    // Hands on what is still in the buffer.
+    void Finish() { Drain(); }
 
     void Line(std::string_view text)
     {
-        out_ += text;
-        out_ += "\r\n";
-        if (flush_ && out_.size() >= 256 * 1024) flush_(out_);
+        Put(text);
+        Put("\r\n");
     }
 
     // A single-line text: a line break that got into it would end the line in the file and
     // turn the rest into a key line of its own, so it becomes a blank.
     void TextAlways(std::string_view key, std::string_view value)
     {
-        out_ += key;
-        out_ += '=';
+        Put(key);
+        Put('=');
         for (;;) {
             const std::size_t brk = FindBreak(value);
-            out_ += value.substr(0, brk);
+            Put(value.substr(0, brk));
             if (brk == value.size()) break;
-            out_ += ' ';
+            Put(' ');
             const bool pair = value[brk] == '\r' && brk + 1 < value.size() && value[brk + 1] == '\n';
             value.remove_prefix(brk + (pair ? 2 : 1));
         }
-        Line({});
+        Put("\r\n");
     }
 
     void Text(std::string_view key, std::string_view value)
@@ -82,10 +89,12 @@ public:
 
     void IntAlways(std::string_view key, std::int32_t value)
     {
-        out_ += key;
-        out_ += '=';
-        AppendInt(value);
-        Line({});
+        Put(key);
+        Put('=');
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        Put("\r\n");
     }
 
     void Int(std::string_view key, std::int32_t value)
@@ -96,15 +105,15 @@ public:
     void Flag(std::string_view key, bool value)
     {
         if (!value) return;
-        out_ += key;
-        Line("=+");
+        Put(key);
+        Put("=+\r\n");
     }
 
     void Float(std::string_view key, double value)
     {
         if (value == 0) return;
-        out_ += key;
-        out_ += '=';
+        Put(key);
+        Put('=');
         Line(FloatToStrSep(value, 4, '.'));
     }
 
@@ -127,8 +136,8 @@ public:
         }
         std::string_view rest = line_;
         while (rest.size() > kLineLimit) {
-            out_ += rest.substr(0, kLineLimit);
-            Line("~e");
+            Put(rest.substr(0, kLineLimit));
+            Put("~e\r\n");
             rest.remove_prefix(kLineLimit);
         }
         Line(rest);
@@ -146,15 +155,36 @@ public:
     }
 
 private:
-    void AppendInt(std::int32_t value)
+    static constexpr std::size_t kBufferSize = 256 * 1024;
+
+    void Put(std::string_view text)
     {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out_.append(digits, end);
+        if (text.size() > kBufferSize - used_) {
+            Drain();
+            if (text.size() > kBufferSize) {
+                sink_(text);
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
     }
 
-    std::string& out_;
-    std::function<void(std::string&)> flush_;
+    void Put(char c)
+    {
+        if (used_ == kBufferSize) Drain();
+        buffer_[used_++] = c;
+    }
+
+    void Drain()
+    {
+        if (used_ > 0) sink_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
+    }
+
+    std::function<void(std::string_view)> sink_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     std::string line_;
     std::string key_;
 };
@@ -707,8 +737,9 @@ private:
 std::string TagebuchText(const TLauftagebuch& tagebuch)
 {
     std::string text;
-    DiaryWriter writer(text);
+    DiaryWriter writer([&text](std::string_view piece) { text += piece; });
     WriteDiary(writer, tagebuch);
+    writer.Finish();
     return text;
 }
 
@@ -728,13 +759,9 @@ bool TagebuchAusText(std::string_view text, TLauftagebuch& tagebuch, std::string
 bool Speichern(TTagebuchDokument& dokument, const std::string& fileName)
 {
     const auto body = [&dokument](TTextFile& file) {
-        std::string buffer;
-        DiaryWriter writer(buffer, [&file](std::string& text) {
-            WriteText(file, text);
-            text.clear();
-        });
+        DiaryWriter writer([&file](std::string_view piece) { WriteText(file, piece); });
         WriteDiary(writer, dokument.Tagebuch);
-        WriteText(file, buffer);
+        writer.Finish();
     };
     if (!WriteFileSafely(fileName, body, "Konnte & nicht anlegen.")) return false;
     dokument.Dateiname = fileName;
