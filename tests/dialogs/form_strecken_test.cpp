@@ -1,0 +1,192 @@
+#include "controls/gui/ul_num_edit.h"
+#include "dialogs/gui/form_neue_strecke.h"
+#include "dialogs/gui/form_strecken.h"
+#include "tests/dialogs/dialogs_gui_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace pendrix {
+namespace {
+
+class FormStreckenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.ctx->Tagebuch().Strecken = {{"Seerunde", "h\xfcgelig", 12500, "Um den See\r\nund zur\xfc" "ck"},
+                                        {"Park", "eben", 5000, "Zwei Runden"}};
+    }
+    std::vector<TStrecke>& Strecken() { return app.ctx->Tagebuch().Strecken; }
+    test::ContextInTempDir app;
+};
+
+TEST_F(FormStreckenTest, ZeigtDieListeUndDieAusgewaehlteStrecke)
+{
+    TFormStrecken form(*app.ctx, true);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Strecken"));
+    ASSERT_EQ(form.LBNamen->count(), 2);
+    EXPECT_EQ(form.LBNamen->item(1)->text(), QStringLiteral("Park"));
+    EXPECT_EQ(form.LBNamen->currentRow(), 0);
+    EXPECT_EQ(form.LblProfil->text(), QString::fromUtf8("Profil: h\u00fcgelig"));
+    EXPECT_EQ(form.LblLaenge->text(), QString::fromUtf8("L\u00e4nge: 12,50 km"));
+    EXPECT_EQ(form.MemoBeschreibung->toPlainText(), QString::fromUtf8("Um den See\nund zur\u00fcck"));
+    EXPECT_TRUE(form.MemoBeschreibung->isReadOnly());
+    form.LBNamen->setCurrentRow(1);
+    EXPECT_EQ(form.LblLaenge->text(), QString::fromUtf8("L\u00e4nge: 5,00 km"));
+}
+
+TEST_F(FormStreckenTest, UebernehmenUndAnfuegenAntwortenMitModusUndIndex)
+{
+    {
+        TFormStrecken form(*app.ctx, true);
+        form.LBNamen->setCurrentRow(1);
+        form.ActUebernehmen->trigger();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(form.Antwort(), (TStreckenAntwort{kStreckeUebernehmen, 1}));
+    }
+    {
+        TFormStrecken form(*app.ctx, true);
+        form.ActAnfuegen->trigger();
+        EXPECT_EQ(form.Antwort(), (TStreckenAntwort{kStreckeAnfuegen, 0}));
+    }
+    {
+        TFormStrecken form(*app.ctx, true);
+        form.ActAbbrechen->trigger();
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_EQ(form.Antwort(), TStreckenAntwort{});
+    }
+}
+
+TEST_F(FormStreckenTest, WerkzeugleisteMitUndOhneAntwort)
+{
+    TFormStrecken mit(*app.ctx, true);
+    EXPECT_EQ(mit.Werkzeugleiste->actions(),
+              (QList<QAction*>{mit.ActUebernehmen, mit.ActAnfuegen, mit.ActBearbeiten, mit.ActNeu, mit.ActLoeschen,
+                               mit.ActAbbrechen}));
+    EXPECT_EQ(mit.ActUebernehmen->text(), QString::fromUtf8("&\u00dcbernehmen"));
+    EXPECT_EQ(mit.ActUebernehmen->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    EXPECT_EQ(mit.ActAnfuegen->toolTip(), QString::fromUtf8("Beschreibung anf\u00fcgen, Streckenl\u00e4nge dazu addieren"));
+    EXPECT_EQ(mit.ActAbbrechen->text(), QStringLiteral("Abbre&chen"));
+    EXPECT_EQ(mit.ActAbbrechen->shortcut(), QKeySequence(Qt::Key_F10));
+    TFormStrecken ohne(*app.ctx, false);
+    EXPECT_EQ(ohne.Werkzeugleiste->actions(),
+              (QList<QAction*>{ohne.ActBearbeiten, ohne.ActNeu, ohne.ActLoeschen, ohne.ActAbbrechen}));
+}
+
+TEST_F(FormStreckenTest, OhneStreckenBleibtAllesLeer)
+{
+    Strecken().clear();
+    TFormStrecken form(*app.ctx, true);
+    EXPECT_EQ(form.LBNamen->count(), 0);
+    EXPECT_EQ(form.LblProfil->text(), QString());
+    EXPECT_EQ(form.LblLaenge->text(), QString());
+    form.ActUebernehmen->trigger();
+    EXPECT_EQ(form.Antwort(), (TStreckenAntwort{kStreckeUebernehmen, -1}));
+    form.ActBearbeiten->trigger();  // nothing selected: nothing to edit, no dialog
+    form.ActLoeschen->trigger();
+    EXPECT_TRUE(Strecken().empty());
+}
+
+TEST_F(FormStreckenTest, LoeschenEntferntDieAusgewaehlteOhneFrage)
+{
+    TFormStrecken form(*app.ctx, true);
+    form.ActLoeschen->trigger();
+    ASSERT_EQ(Strecken().size(), 1u);
+    EXPECT_EQ(Strecken()[0].Name, "Park");
+    EXPECT_EQ(form.LBNamen->count(), 1);
+    EXPECT_EQ(form.LblProfil->text(), QStringLiteral("Profil: eben"));
+    EXPECT_TRUE(app.ctx->Dokument.Geaendert);
+    form.ActLoeschen->trigger();
+    EXPECT_TRUE(Strecken().empty());
+    EXPECT_EQ(form.LblProfil->text(), QString());
+}
+
+TEST_F(FormStreckenTest, BearbeitenAendertDieStrecke)
+{
+    TFormStrecken form(*app.ctx, true);
+    form.LBNamen->setCurrentRow(1);
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Neue Strecke anlegen"));
+        EXPECT_EQ(d.EdName->text(), QStringLiteral("Park"));
+        EXPECT_EQ(d.CBProfil->currentText(), QStringLiteral("eben"));
+        EXPECT_EQ(d.UlNumLaenge->text(), QStringLiteral("5"));
+        d.EdName->setText(QStringLiteral("Stadtpark"));
+        d.UlNumLaenge->selectAll();
+        QTest::keyClicks(d.UlNumLaenge, "7,2505");
+        d.MemoBeschreibung->setPlainText(QStringLiteral("Drei\nRunden"));
+        d.Knoepfe->button(QDialogButtonBox::Ok)->click();
+    });
+    form.ActBearbeiten->trigger();
+    EXPECT_EQ(Strecken()[1], (TStrecke{"Stadtpark", "eben", 7250, "Drei\r\nRunden"}));
+    EXPECT_EQ(form.LBNamen->item(1)->text(), QStringLiteral("Stadtpark"));
+    EXPECT_TRUE(app.ctx->Dokument.Geaendert);
+}
+
+TEST_F(FormStreckenTest, LeererNameLaesstDieStreckeUnveraendert)
+{
+    TFormStrecken form(*app.ctx, true);
+    const std::vector<TStrecke> vorher = Strecken();
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        d.EdName->clear();
+        d.UlNumLaenge->setText(QStringLiteral("3"));
+        d.Knoepfe->button(QDialogButtonBox::Ok)->click();
+    });
+    form.ActBearbeiten->trigger();
+    EXPECT_EQ(Strecken(), vorher);
+    EXPECT_FALSE(app.ctx->Dokument.Geaendert);
+}
+
+TEST_F(FormStreckenTest, NeuHaengtEineStreckeAn)
+{
+    TFormStrecken form(*app.ctx, true);
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        EXPECT_EQ(d.EdName->text(), QString());
+        EXPECT_EQ(d.UlNumLaenge->text(), QStringLiteral("0"));
+        EXPECT_EQ(d.CBProfil->itemText(0), QStringLiteral("bergig"));  // the profile list
+        QTest::keyClicks(d.EdName, "Berg");
+        d.CBProfil->setEditText(QStringLiteral("bergig"));
+        d.UlNumLaenge->selectAll();
+        QTest::keyClicks(d.UlNumLaenge, "21,1");
+        d.Knoepfe->button(QDialogButtonBox::Ok)->click();
+    });
+    form.ActNeu->trigger();
+    ASSERT_EQ(Strecken().size(), 3u);
+    EXPECT_EQ(Strecken()[2], (TStrecke{"Berg", "bergig", 21100, ""}));
+    EXPECT_EQ(form.LBNamen->count(), 3);
+}
+
+TEST_F(FormStreckenTest, AbbrechenImBearbeitenAendertNichts)
+{
+    TFormStrecken form(*app.ctx, true);
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        d.EdName->setText(QStringLiteral("Anders"));
+        d.Knoepfe->button(QDialogButtonBox::Cancel)->click();
+    });
+    form.ActNeu->trigger();
+    EXPECT_EQ(Strecken().size(), 2u);
+}
+
+TEST_F(FormStreckenTest, StreckenAuswahlSpeichertDenFensterstand)
+{
+    test::ImModalenDialog<TFormStrecken>([](TFormStrecken& f) {
+        f.LBNamen->setCurrentRow(1);
+        f.ActAnfuegen->trigger();
+    });
+    EXPECT_EQ(StreckenAuswahl(*app.ctx, nullptr, true), (TStreckenAntwort{kStreckeAnfuegen, 1}));
+    EXPECT_FALSE(app.ctx->Ini.ReadString("Fenster", "Streckenauswahlfenster", "").empty());
+    test::ImModalenDialog<TFormStrecken>([](TFormStrecken& f) { f.close(); });
+    EXPECT_EQ(StreckenAuswahl(*app.ctx, nullptr, true), TStreckenAntwort{});
+}
+
+}  // namespace
+}  // namespace pendrix
