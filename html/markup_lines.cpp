@@ -191,14 +191,6 @@ void VisibleText(std::string_view line, std::string& out, std::string& scratch)
     RemoveBraceCodes(scratch, out);
 }
 
-std::string VisibleText(std::string_view line)
-{
-    std::string out;
-    std::string scratch;
-    VisibleText(line, out, scratch);
-    return out;
-}
-
 std::string RuleText(std::string_view line, std::int32_t width)
 {
     std::string text = RestAfterFirstWord(line);

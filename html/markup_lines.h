@@ -56,11 +56,10 @@ enum class DotCommand : std::uint8_t {
 };
 DotCommand DotCommandOf(std::string_view line);
 
-// The line with every code removed that shows nothing in the browser: raw blocks (an
-// unclosed one cuts the line), link codes (a "{H=name}" leaves the name), FS codes with their
-// two letters, style codes and cell or row codes in any letter case.
-std::string VisibleText(std::string_view line);
-// The same into out, with scratch for the steps between; both are overwritten.
+// Into out, the line with every code removed that shows nothing in the browser: raw blocks
+// (an unclosed one cuts the line), link codes (a "{H=name}" leaves the name, an unclosed
+// "{H" stays), FS codes with their two letters, style codes and cell or row codes in any
+// letter case. scratch holds the steps between; both are overwritten.
 void VisibleText(std::string_view line, std::string& out, std::string& scratch);
 
 // The text of a ".RC" line with "_" as blanks, repeated and cut to width characters; empty
