@@ -1,4 +1,4 @@
-// The value specification of a grid column (or row), free of any widget: a short text that
+// The value rule of a grid column (or row), free of any widget: a short text that
 // says what a cell holds — "Z,0-100" a number from 0 to 100, "Z,0-999,3" one with three
 // decimals, "H,00:00:00" a duration, "B" yes/no as "+"/"-", "a|b|c" one of a list, anything
 // else free text — and the rules that follow from it: which keystroke a cell accepts and

@@ -86,7 +86,7 @@ void TValStringGrid::SetMarkColor(const QColor& color)
     viewport()->update();
 }
 
-// The list holds one specification per column (or row): missing ones are free text.
+// The list holds one value rule per column (or row): missing ones are free text.
 void TValStringGrid::AdjustSpecs() const
 {
     const int count = evalColsWise_ ? columnCount() : rowCount();
@@ -225,7 +225,7 @@ bool TValStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 }
 
 // The base grid first moves (and writes an open editor into the left cell); then the left
-// cell is corrected by its specification and reported.
+// cell is corrected by its value rule and reported.
 void TValStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableWidget::currentChanged(current, previous);

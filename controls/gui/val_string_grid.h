@@ -1,4 +1,4 @@
-// TValStringGrid: an editable text grid whose cells follow a value specification per column
+// TValStringGrid: an editable text grid whose cells follow a value rule per column
 // (or per row): typed characters are filtered, a cell is corrected when the user leaves it
 // (then OnEvaluateInput is called), choice cells drop down their list over the cell and
 // yes/no cells toggle on a double click. The rules live in controls/value_spec.h.
@@ -55,7 +55,7 @@ public:
     bool EmptyNumberAllowed() const { return emptyNumberAllowed_; }
     void SetEmptyNumberAllowed(bool on) { emptyNumberAllowed_ = on; }
 
-    // The specification of column (or row) i; empty outside the grid.
+    // The value rule of column (or row) i; empty outside the grid.
     std::string Specs(int i) const;
     // Sets it only while TestInput is on, for a non-fixed column (row when not EvalColsWise).
     void SetSpecs(int i, const std::string& spec);

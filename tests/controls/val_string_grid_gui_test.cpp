@@ -83,7 +83,7 @@ TEST_F(ValStringGridTest, NewGridLooksLikeAStringGrid)
     EXPECT_EQ(fresh.Col(), -1);
 }
 
-TEST_F(ValStringGridTest, SpecificationListFollowsTheColumns)
+TEST_F(ValStringGridTest, SpecListFollowsTheColumns)
 {
     EXPECT_EQ(grid->Specs(kText), "T");
     EXPECT_EQ(grid->Specs(5), "");
@@ -96,7 +96,7 @@ TEST_F(ValStringGridTest, SpecificationListFollowsTheColumns)
     EXPECT_EQ(grid->Specs(kNumber), "Z,0-100");
 }
 
-TEST_F(ValStringGridTest, SpecificationsAreWrittenOnlyForNonFixedColumnsWithTestInput)
+TEST_F(ValStringGridTest, SpecsAreWrittenOnlyForNonFixedColumnsWithTestInput)
 {
     grid->SetFixedCols(1);
     grid->SetSpecs(0, "B");

@@ -1,4 +1,4 @@
-// The grid's value specifications: parsing, the keystroke rules of each kind (typed into a
+// The grid's value rules: parsing, the keystroke rules of each kind (typed into a
 // simulated cell, the cell compared after every key) and the correction of a left cell.
 #include "controls/value_spec.h"
 
@@ -120,7 +120,7 @@ TEST(GridCellKey, TypedSequences)
         {"enter toggles, anything but '-' becomes '-'", "B", "x", CR + CR, {"-", "+"}},
         {"other characters leave a yes/no cell", "B", "+", "x1", {"+", "+"}},
         {"free text", "T", "", "a ,", {"a", "a ", "a ,"}},
-        {"empty specification is free text", "", "a", BS, {""}},
+        {"empty value rule is free text", "", "a", BS, {""}},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -9,29 +9,6 @@
 #include <cstdlib>
 
 namespace pendrix {
-namespace {
-
-// One application object for all tests of the program, made before the first test runs.
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "main_window_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-}  // namespace
-
 TAntwort FakePrompts::JaNeinAbbrechen(QWidget*, const std::string& question)
 {
     Fragen.push_back(question);

@@ -7,29 +7,6 @@
 
 namespace pendrix::test {
 
-namespace {
-
-// One application object for all tests, made before the first test runs.
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "settings_gui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-}  // namespace
-
 QStringList ItemTexts(const QListWidget* list)
 {
     QStringList texts;

@@ -1,4 +1,5 @@
-// One application object for all widget tests, made before the first test runs.
+// One application object for all tests of a widget test program, made before the first
+// test runs. Every test program built with pendrix_add_test(... GUI ...) gets this file.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "controls_gui_tests";
+        static char name[] = "pendrix_gui_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
