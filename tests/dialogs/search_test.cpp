@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Tag32WirdAlsTextGesucht", "V|32.1.2005", 0, kNichts},
         Fall{"Monat13WirdAlsTextGesucht", "V|1.13.2005", 0, kNichts},
         Fall{"EinPunktIstText", "V|400 m.", 0, kNichts},
-        Fall{"DreiPunkteSindText", "V|27.1.2005.", 0, kNichts}));
+        Fall{"DreiPunkteSindText", "V|27.1.2005.", 0, kNichts}),
+    [](const ::testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.Name); });
 
 TEST(EinheitSuchen, TextMitZweiPunktenOhneGueltigesDatumWirdAlsTextGefunden)
 {
