@@ -43,14 +43,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp)
     return len;
 }
 
-char ToWin1252(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -100,10 +92,23 @@ std::string Win1252ToUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t{b});
+        AppendUtf8(out, FromWin1252(c));
     }
     return out;
+}
+
+char ToWin1252(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+char32_t FromWin1252(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t{b};
 }
 
 }  // namespace pendrix

@@ -21,4 +21,8 @@ std::string Utf8ToWin1252(std::string_view text);
 // the way back gives the same bytes.
 std::string Win1252ToUtf8(std::string_view text);
 
+// One character: its Windows-1252 byte ("?" when there is none), and a byte's character.
+char ToWin1252(char32_t cp);
+char32_t FromWin1252(char c);
+
 }  // namespace pendrix
