@@ -164,6 +164,7 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
     // A table left open by an earlier conversion belongs to that one.
     InTable = false;
     TableLines.clear();
+    TableCopies.clear();
 
     CleanupFilter cleanup(sink);
     LineList collected;
@@ -185,7 +186,7 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
                 continue;
             }
             if (IsTableRow(line)) {
-                TableLines.push_back(line);
+                CollectTableRow(line, Source[i]);
                 if (Progress) Progress(i + 1, total);
                 continue;
             }
@@ -195,7 +196,7 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
             InTable = true;
             TableLines.clear();
             TabData.Reset();
-            TableLines.push_back(line);
+            CollectTableRow(line, Source[i]);
         } else if (const std::string_view word = FirstWordView(line); EqualsUpper(word, ".TB")) {
             InTable = true;
             TableLines.clear();
@@ -216,10 +217,23 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
     cleanup.Finish();
 }
 
+// A row is kept as a view unless preparing changed it: a long table then costs no copy of
+// its rows.
+void TVektext::CollectTableRow(std::string_view line, std::string_view source)
+{
+    if (line.data() == source.data()) {
+        TableLines.push_back(line);
+        return;
+    }
+    TableCopies.push_back(line);
+    TableLines.push_back(TableCopies.back());
+}
+
 void TVektext::WriteCollectedTable(LineSink& sink)
 {
     TabData.WriteTable(TableLines, TTableLook{TableColor, HeaderColor, FontFamily}, sink);
     TableLines.clear();
+    TableCopies.clear();
     InTable = false;
 }
 

@@ -113,6 +113,13 @@ int KeyAt(std::string_view text, std::size_t pos)
     return text[pos] == '{' ? BraceCodeAt(text, pos) : FsCodeAt(text, pos);
 }
 
+std::string_view OneByteValue(char c)
+{
+    const std::uint8_t kind = kBytes.Kind[static_cast<unsigned char>(c)];
+    if (kind == 0 || kind == kStartsCode) return {};
+    return HtmlCharTable[kind - 1u].Value;
+}
+
 void ConvertPlain(std::string_view text, bool& inPre, std::string& out)
 {
     int preEntry = -1;  // the preformatted entry latest in table order that replaced something

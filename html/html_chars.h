@@ -34,4 +34,8 @@ extern const std::array<bool, 256> HtmlKeyStarts;
 inline bool MayStartKey(char c) { return HtmlKeyStarts[static_cast<unsigned char>(c)]; }
 int KeyAt(std::string_view text, std::size_t pos);
 
+// The value of the entry whose key is the byte c alone, or empty: what such a byte becomes
+// in a text without codes.
+std::string_view OneByteValue(char c);
+
 }  // namespace pendrix

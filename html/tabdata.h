@@ -2,8 +2,6 @@
 // to write the table's HTML.
 #pragma once
 
-#include "html/line_list.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -67,7 +65,7 @@ struct TTabData {
     // Reads the column formats of an "S=" value, e.g. "L | L | R" or "RF12 L".
     void ParseColumnFormats(std::string_view value);
     // Writes the HTML lines of a table with these options.
-    void WriteTable(const LineList& rows, const TTableLook& look, LineSink& out) const;
+    void WriteTable(const std::vector<std::string_view>& rows, const TTableLook& look, LineSink& out) const;
 };
 
 }  // namespace pendrix

@@ -2,6 +2,7 @@
 // per row with its cells, and the closing line.
 #include "core/conversions.h"
 #include "html/byte_finder.h"
+#include "html/html_chars.h"
 #include "html/inline_markup.h"
 #include "html/line_sink.h"
 #include "html/markup_lines.h"
@@ -74,6 +75,8 @@ struct RowScan {
 };
 
 const ByteFinder kRowBytes({'{', '_', '\r'}, false);
+// What finishing a converted cell replaces: "_" and the CR of CR LF.
+const ByteFinder kCellBytes({'_', '\r'}, false);
 
 void ScanRow(std::string_view row, RowScan& scan)
 {
@@ -87,10 +90,20 @@ void ScanRow(std::string_view row, RowScan& scan)
             if (scan.BoldMark == std::string_view::npos && pos + 2 < row.size() && row[pos + 1] == 'R' &&
                 row[pos + 2] == '}')
                 scan.BoldMark = pos;
-        } else if (c == '_' || c == '\r') {
+        } else {
             scan.Specials.push_back(pos);
         }
     }
+}
+
+// A plain row's only codes are "{Z}" cell separators (any letter case), and it holds no FS
+// byte: nearly every row of a report. Its text is looked at for the separators, the CR of a
+// line break and the keys of one-byte entries of the character table (all high bytes).
+const ByteFinder kPlainRowBytes({'{', '\r', '&', '<', '>', '"', '_', 0x1C}, true);
+
+bool IsCellSeparator(std::string_view row, std::size_t brace)
+{
+    return brace + 2 < row.size() && (row[brace + 1] == 'Z' || row[brace + 1] == 'z') && row[brace + 2] == '}';
 }
 
 // The opening and closing tags of a column's cells, made once per table.
@@ -137,12 +150,16 @@ public:
     {
         const bool boldHeadRow = r == 0 && (tab_.BoldHead || tab_.BoldUnderlinedHead);
         bool bold = boldHeadRow;
-        ScanRow(s, scan_);
-        if (scan_.BoldMark != std::string_view::npos) {
-            withoutMark_.assign(s.substr(0, scan_.BoldMark)).append(s.substr(scan_.BoldMark + 3));
-            s = withoutMark_;
+        // A plain row has no bold mark, so its cells can be written before the row's tag.
+        const char* const plainEnd = WritePlainCells(s, boldHeadRow);
+        if (plainEnd == nullptr) {
             ScanRow(s, scan_);
-            bold = true;
+            if (scan_.BoldMark != std::string_view::npos) {
+                withoutMark_.assign(s.substr(0, scan_.BoldMark)).append(s.substr(scan_.BoldMark + 3));
+                s = withoutMark_;
+                ScanRow(s, scan_);
+                bold = true;
+            }
         }
         out += "<tr";
         if (bold)
@@ -153,18 +170,18 @@ public:
                 .append(tab_.HeadBgColor.empty() ? look_.HeaderColor : std::string_view(tab_.HeadBgColor))
                 .append("\"");
         out += ">";
-        WriteCells(s, boldHeadRow, out);
+        if (plainEnd != nullptr)
+            out.append(buffer_.data(), static_cast<std::size_t>(plainEnd - buffer_.data()));
+        else
+            WriteCells(s, boldHeadRow, out);
         out += "</tr>";
     }
 
 private:
-    // The cells go into a buffer with room for all of them (a "{Z...}" code is at least three
-    // bytes, so a row has at most a third of its length in cells) and join the row at once.
+    // The cells of a row with codes, cell by cell; they join the row at once.
     void WriteCells(std::string_view s, bool boldHeadRow, std::string& out)
     {
-        const std::size_t room = InlineRoom(s.size()) + (s.size() / 3 + 1) * (longestTags_ + 8);
-        if (buffer_.size() < room) buffer_.resize(room);
-        char* at = buffer_.data();
+        char* at = CellBuffer(s);
         std::size_t column = 0;
         std::size_t pos = 0;
         special_ = 0;
@@ -188,12 +205,66 @@ private:
         return at + s.size();
     }
 
+    // The cells go into a buffer with room for all of them (a "{Z...}" code is at least three
+    // bytes, so a row has at most a third of its length in cells).
+    char* CellBuffer(std::string_view s)
+    {
+        const std::size_t room = InlineRoom(s.size()) + (s.size() / 3 + 1) * (longestTags_ + 8);
+        if (buffer_.size() < room) buffer_.resize(room);
+        return buffer_.data();
+    }
+
+    const CellTags& TagsOfColumn(std::size_t c) const { return tags_[std::min(c, tags_.size() - 1)]; }
+
+    // The cells of a plain row in one pass into the buffer, with the result each cell would
+    // get on its own: without codes, a cell's text only has its one-byte keys replaced, then
+    // CR LF becomes "<br>" (a "_" was replaced already); an empty cell gets a hard blank.
+    // Returns the end of the cells, or null for a row that is not plain.
+    char* WritePlainCells(std::string_view s, bool boldHeadRow)
+    {
+        char* at = CellBuffer(s);
+        std::size_t column = 0;
+        at = Put(at, boldHeadRow ? TagsOfColumn(0).OpenHead : TagsOfColumn(0).Open);
+        char* cellStart = at;
+        std::size_t copied = 0;
+        const auto copyUpTo = [&](std::size_t pos) { at = Put(at, s.substr(copied, pos - copied)); };
+        for (std::size_t pos = kPlainRowBytes.Next(s, 0); pos < s.size(); pos = kPlainRowBytes.Next(s, pos + 1)) {
+            const char c = s[pos];
+            if (c == '{') {
+                if (!IsCellSeparator(s, pos)) return nullptr;
+                copyUpTo(pos);
+                if (at == cellStart) at = Put(at, "&nbsp;");
+                const CellTags& done = TagsOfColumn(column++);
+                at = Put(at, boldHeadRow ? done.CloseHead : done.Close);
+                at = Put(at, boldHeadRow ? TagsOfColumn(column).OpenHead : TagsOfColumn(column).Open);
+                cellStart = at;
+                pos += 2;  // the rest of "{Z}"
+                copied = pos + 1;
+            } else if (c == '\x1C') {
+                return nullptr;
+            } else if (c == '\r') {
+                if (pos + 1 == s.size() || s[pos + 1] != '\n') continue;
+                copyUpTo(pos);
+                at = Put(at, "<br>");
+                copied = ++pos + 1;
+            } else if (const std::string_view value = OneByteValue(c); !value.empty()) {
+                copyUpTo(pos);
+                at = Put(at, value);
+                copied = pos + 1;
+            }
+        }
+        copyUpTo(s.size());
+        if (at == cellStart) at = Put(at, "&nbsp;");
+        const CellTags& last = TagsOfColumn(column);
+        return Put(at, boldHeadRow ? last.CloseHead : last.Close);
+    }
+
     // The cell is row[begin, end).
     char* WriteCell(std::string_view row, std::size_t begin, std::size_t end, std::size_t c, bool boldHeadRow, char* at,
                     std::string& out)
     {
         const std::string_view cell = row.substr(begin, end - begin);
-        const CellTags& tags = tags_[std::min(c, tags_.size() - 1)];
+        const CellTags& tags = TagsOfColumn(c);
         at = Put(at, boldHeadRow ? tags.OpenHead : tags.Open);
         // "_" left in raw HTML or link targets is a hard blank as well and CR LF a line break;
         // both can only be there when the cell's markup has them. Such a cell is finished
@@ -223,17 +294,20 @@ private:
             out += "&nbsp;";
             return;
         }
-        for (std::size_t pos = 0; pos < text_.size(); ++pos) {
-            const char c = text_[pos];
-            if (c == '_') {
-                out += "&nbsp;";
-            } else if (c == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n') {
-                out += "<br>";
-                ++pos;
-            } else {
-                out += c;
+        // Most of a finished cell is ordinary text: it is copied in runs between the bytes
+        // that change.
+        const std::string_view text = text_;
+        std::size_t copied = 0;
+        for (std::size_t pos = kCellBytes.Next(text, 0); pos < text.size(); pos = kCellBytes.Next(text, pos + 1)) {
+            if (text[pos] == '_') {
+                out.append(text.substr(copied, pos - copied)).append("&nbsp;");
+                copied = pos + 1;
+            } else if (pos + 1 < text.size() && text[pos + 1] == '\n') {
+                out.append(text.substr(copied, pos - copied)).append("<br>");
+                copied = ++pos + 1;
             }
         }
+        out.append(text.substr(copied));
     }
 
     const TTabData& tab_;
@@ -249,7 +323,7 @@ private:
 
 }  // namespace
 
-void TTabData::WriteTable(const LineList& rows, const TTableLook& look, LineSink& out) const
+void TTabData::WriteTable(const std::vector<std::string_view>& rows, const TTableLook& look, LineSink& out) const
 {
     out.Put(OpeningLine(*this, look));
     RowWriter writer(*this, look);

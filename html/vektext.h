@@ -24,7 +24,10 @@ public:
     bool Modified = false;
     bool InPre = false;     // inside a preformatted block
     bool LineMode = false;  // between ".ZA" and ".ZE": every line ends with a line break
-    LineList TableLines;    // rows of the table block being collected
+    // Rows of the table block being collected: views into Source, which does not change while
+    // it is converted, or into TableCopies for the rows that preparing changed.
+    std::vector<std::string_view> TableLines;
+    LineList TableCopies;
     bool InTable = false;
     TTabData TabData;
     std::int32_t LineWidth = 70;  // characters of a ".RC" rule line
@@ -65,6 +68,7 @@ private:
     void ConvertTextLine(std::string_view line, std::string& html);
     void AppendRuleLine(std::string_view line, std::string& html);
     void AppendBackground(std::string_view line, std::string& html) const;
+    void CollectTableRow(std::string_view line, std::string_view source);
     void WriteCollectedTable(LineSink& sink);
 };
 

@@ -5,6 +5,7 @@
 #include "reports/diary_text.h"
 #include "reports/report_format.h"
 
+#include <array>
 #include <utility>
 
 namespace pendrix {
@@ -39,6 +40,10 @@ public:
           gruppen_(Spaltengruppen(tagebuch, auswahl.Teile, gewaehlt_))
     {
         for (const TSpaltengruppe& g : gruppen_) titel_.push_back(DiaryText(g.Titel));
+        for (int k = 1; k <= 4; ++k) {
+            const int spalte = tagebuch.FreieFelder[k].Spalte;
+            if (gewaehlt_[k] && spalte >= 1 && spalte <= 7) felder_[static_cast<std::size_t>(spalte)].push_back(k);
+        }
     }
 
     void Kopf();
@@ -63,6 +68,7 @@ private:
     TVierFelder<bool> gewaehlt_;
     std::vector<TSpaltengruppe> gruppen_;
     std::vector<std::string> titel_;  // made safe for the markup
+    std::array<std::vector<int>, 8> felder_;  // the selected free fields of each group 1..7
     std::string t_;  // the line being written
     std::string p_;  // the cell being written
 };
@@ -240,13 +246,13 @@ void TBerichtSchreiber::Bemerkung(const TEinheit& e)
 // cell (in the table the line holds the whole row, so every value starts a new line).
 void TBerichtSchreiber::FreieWerte(int gruppe, const TEinheit& e)
 {
-    for (int k = 1; k <= 4; ++k) {
+    for (const int k : felder_[static_cast<std::size_t>(gruppe)]) {
         const TFreieEinheit& f = tagebuch_.FreieFelder[k];
         const double wert = e.Frei[k];
-        if (!gewaehlt_[k] || f.Spalte != gruppe || wert == 0) continue;
+        if (wert == 0) continue;
         if (!t_.empty()) t_ += kCrLf;
         if (f.Zeitformat == 0) {
-            t_ += FloatToStrShort(wert, 7, ',');
+            AppendKurzzahl(t_, wert);
         } else if (f.Zeitformat == 1) {
             const std::int32_t sekunden = RoundToInt32(wert);
             if (f.OhneSekunden == 0)

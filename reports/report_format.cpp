@@ -47,6 +47,18 @@ void AppendKilometer(std::string& out, std::int32_t meter) { AppendTausendstel(o
 
 void AppendKilogramm(std::string& out, std::int32_t gramm) { AppendTausendstel(out, gramm, 1); }
 
+void AppendKurzzahl(std::string& out, double wert)
+{
+    // Most free values are whole numbers: their short form is the decimal number. Below a
+    // billion the value is exact and its fraction all zeros, which the short form drops.
+    constexpr double kGanzBis = 1e9;
+    if (wert > -kGanzBis && wert < kGanzBis && wert == static_cast<double>(static_cast<std::int64_t>(wert))) {
+        AppendZahl(out, static_cast<std::int64_t>(wert));
+        return;
+    }
+    out += FloatToStrShort(wert, 7, ',');
+}
+
 void AppendDauer(std::string& out, std::int64_t sekunden)
 {
     if (sekunden < 0) {

@@ -15,6 +15,8 @@ void AppendZahl(std::string& out, std::int64_t n);
 void AppendKilometer(std::string& out, std::int32_t meter);
 // Grams as kilograms with 1 decimal and a decimal comma: FloatToStrSep(g / 1000, 1, ',').
 void AppendKilogramm(std::string& out, std::int32_t gramm);
+// A free field's value with at most 7 digits and a decimal comma: FloatToStrShort(x, 7, ',').
+void AppendKurzzahl(std::string& out, double wert);
 // A duration as "1:05:07": SecondsToHMS(seconds, ":").
 void AppendDauer(std::string& out, std::int64_t sekunden);
 // Minutes and seconds per kilometre as "4:40 min/km": PaceText(dauer, meter).

@@ -35,6 +35,19 @@ TEST(ReportFormat, NumbersMatchTheGeneralConversion)
     EXPECT_EQ(Mit([](std::string& o) { AppendZahl(o, -42); }), "x-42");
 }
 
+TEST(ReportFormat, FreeValuesMatchTheShortForm)
+{
+    for (double wert : {1.0, -1.0, 46.0, -0.0, 999999.0, 1000000.0, 9999999.0, 12345678.0, 999999999.0, 1e9, -1e9,
+                        123456789012.0, 0.5, -6.3, 364.9, 1234567.5, 0.1 + 0.2, 1e-9, 2.5e15})
+        EXPECT_EQ(Mit([wert](std::string& o) { AppendKurzzahl(o, wert); }), "x" + FloatToStrShort(wert, 7, ','))
+            << wert;
+    for (std::int32_t wert = -3000; wert <= 9000; wert += 3) {
+        const double zehntel = wert / 10.0;
+        ASSERT_EQ(Mit([zehntel](std::string& o) { AppendKurzzahl(o, zehntel); }), "x" + FloatToStrShort(zehntel, 7, ','))
+            << zehntel;
+    }
+}
+
 TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
 {
     for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 360000LL, 2147483647LL, -1LL, -3907LL})
