@@ -3,17 +3,46 @@
 #include "core/conversions.h"
 #include "core/metrics.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace pendrix {
 
 namespace {
 
-void AppendZwei(std::string& out, int n)
-{
-    out += static_cast<char>('0' + n / 10);
-    out += static_cast<char>('0' + n % 10);
-}
+// Each text of a row is short: it is put together here and joins the row at once, which
+// costs less than growing the row by a character at a time.
+class TKurztext {
+public:
+    TKurztext& Zahl(std::int64_t n)
+    {
+        at_ = std::to_chars(at_, std::end(text_), n).ptr;
+        return *this;
+    }
+    TKurztext& Zwei(int n)
+    {
+        *at_++ = static_cast<char>('0' + n / 10);
+        *at_++ = static_cast<char>('0' + n % 10);
+        return *this;
+    }
+    TKurztext& Zeichen(char c)
+    {
+        *at_++ = c;
+        return *this;
+    }
+    TKurztext& Text(std::string_view t)
+    {
+        at_ = std::copy(t.begin(), t.end(), at_);
+        return *this;
+    }
+    void AnhaengenAn(std::string& out) const { out.append(text_, static_cast<std::size_t>(at_ - text_)); }
+
+private:
+    // The longest text: a 19-digit number with " min/km" or ":00:00" behind it.
+    char text_[48];
+    char* at_ = text_;
+};
 
 // value / 10^decimals, rounded half away from zero, for a value that has exactly three
 // decimals; a negative value falls back to the general conversion.
@@ -26,12 +55,13 @@ void AppendTausendstel(std::string& out, std::int32_t wert, int stellen)
     const std::int64_t teiler = stellen == 2 ? 10 : 100;
     const std::int64_t gerundet = (wert + teiler / 2) / teiler;
     const std::int64_t einheit = stellen == 2 ? 100 : 10;
-    AppendZahl(out, gerundet / einheit);
-    out += ',';
+    TKurztext text;
+    text.Zahl(gerundet / einheit).Zeichen(',');
     if (stellen == 2)
-        AppendZwei(out, static_cast<int>(gerundet % einheit));
+        text.Zwei(static_cast<int>(gerundet % einheit));
     else
-        out += static_cast<char>('0' + gerundet % einheit);
+        text.Zeichen(static_cast<char>('0' + gerundet % einheit));
+    text.AnhaengenAn(out);
 }
 
 }  // namespace
@@ -65,11 +95,13 @@ void AppendDauer(std::string& out, std::int64_t sekunden)
         out += SecondsToHMS(sekunden, ":");
         return;
     }
-    AppendZahl(out, sekunden / 3600);
-    out += ':';
-    AppendZwei(out, static_cast<int>(sekunden % 3600 / 60));
-    out += ':';
-    AppendZwei(out, static_cast<int>(sekunden % 60));
+    TKurztext()
+        .Zahl(sekunden / 3600)
+        .Zeichen(':')
+        .Zwei(static_cast<int>(sekunden % 3600 / 60))
+        .Zeichen(':')
+        .Zwei(static_cast<int>(sekunden % 60))
+        .AnhaengenAn(out);
 }
 
 void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
@@ -79,10 +111,7 @@ void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
         out += PaceText(dauer, meter);
         return;
     }
-    AppendZahl(out, pace.Minuten);
-    out += ':';
-    AppendZwei(out, pace.Sekunden);
-    out += " min/km";
+    TKurztext().Zahl(pace.Minuten).Zeichen(':').Zwei(pace.Sekunden).Text(" min/km").AnhaengenAn(out);
 }
 
 void AppendTag(std::string& out, std::string_view datum, bool weekday)
@@ -97,15 +126,10 @@ void AppendTag(std::string& out, std::string_view datum, bool weekday)
     const int jahr = ziffer(0) * 1000 + ziffer(1) * 100 + ziffer(2) * 10 + ziffer(3);
     const int monat = ziffer(4) * 10 + ziffer(5);
     const int tag = ziffer(6) * 10 + ziffer(7);
-    if (weekday && jahr >= 1 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= DaysInMonth(monat, jahr)) {
-        out += Wochentage[DayOfWeek(jahr, monat, tag)];
-        out += ", ";
-    }
-    AppendZwei(out, tag);
-    out += '.';
-    AppendZwei(out, monat);
-    out += '.';
-    AppendZwei(out, jahr % 100);
+    TKurztext text;
+    if (weekday && jahr >= 1 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= DaysInMonth(monat, jahr))
+        text.Text(Wochentage[DayOfWeek(jahr, monat, tag)]).Text(", ");
+    text.Zwei(tag).Zeichen('.').Zwei(monat).Zeichen('.').Zwei(jahr % 100).AnhaengenAn(out);
 }
 
 }  // namespace pendrix
