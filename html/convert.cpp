@@ -41,11 +41,13 @@ bool StartsTable(std::string_view line)
     return IsTableRow(line) || EqualsUpper(FirstWordView(line), ".TB");
 }
 
-// The first character that Trim keeps, or 0.
+// The first character that Trim keeps, or 0. Every line is looked at for it before the
+// conversion, so only its beginning is read.
 char FirstVisibleChar(std::string_view line)
 {
-    const std::string_view t = TrimView(line);
-    return t.empty() ? '\0' : t[0];
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) > ' ') return c;
+    return '\0';
 }
 
 bool EndsWithPreOff(std::string_view line)

@@ -112,6 +112,8 @@ struct CellTags {
     std::string Close;     // the same closed in reverse order and "</td>"
     std::string OpenHead;  // in the head row of a bold head, without "<b>"
     std::string CloseHead;
+    std::string CloseOpen;  // Close and the next column's Open, which always follow each other
+    std::string CloseOpenHead;
 };
 
 CellTags TagsOf(const TTabData& tab, std::size_t c)
@@ -142,6 +144,11 @@ public:
             tags_.push_back(TagsOf(tab, c));
             const CellTags& t = tags_.back();
             longestTags_ = std::max({longestTags_, t.Open.size() + t.Close.size(), t.OpenHead.size() + t.CloseHead.size()});
+        }
+        for (std::size_t c = 0; c < tags_.size(); ++c) {
+            const CellTags& next = TagsOfColumn(c + 1);
+            tags_[c].CloseOpen = tags_[c].Close + next.Open;
+            tags_[c].CloseOpenHead = tags_[c].CloseHead + next.OpenHead;
         }
     }
 
@@ -198,11 +205,24 @@ private:
         out.append(buffer_.data(), static_cast<std::size_t>(at - buffer_.data()));
     }
 
+    // Most pieces of a row are a few bytes long, where calling the library's copy costs more
+    // than copying: up to 16 bytes go as two overlapping moves of a fixed size.
     static char* Put(char* at, std::string_view s)
     {
-        if (s.empty()) return at;
-        std::memcpy(at, s.data(), s.size());
-        return at + s.size();
+        const std::size_t n = s.size();
+        const char* from = s.data();
+        if (n > 16) {
+            std::memcpy(at, from, n);
+        } else if (n >= 8) {
+            std::memcpy(at, from, 8);
+            std::memcpy(at + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(at, from, 4);
+            std::memcpy(at + n - 4, from + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+        }
+        return at + n;
     }
 
     // The cells go into a buffer with room for all of them (a "{Z...}" code is at least three
@@ -235,8 +255,7 @@ private:
                 copyUpTo(pos);
                 if (at == cellStart) at = Put(at, "&nbsp;");
                 const CellTags& done = TagsOfColumn(column++);
-                at = Put(at, boldHeadRow ? done.CloseHead : done.Close);
-                at = Put(at, boldHeadRow ? TagsOfColumn(column).OpenHead : TagsOfColumn(column).Open);
+                at = Put(at, boldHeadRow ? done.CloseOpenHead : done.CloseOpen);
                 cellStart = at;
                 pos += 2;  // the rest of "{Z}"
                 copied = pos + 1;

@@ -258,7 +258,7 @@ void TBerichtSchreiber::FreieWerte(int gruppe, const TEinheit& e)
             if (f.OhneSekunden == 0)
                 AppendDauer(t_, sekunden);
             else
-                t_ += SecondsToHM(sekunden);
+                AppendStundenMinuten(t_, sekunden);
         }
         if (!f.Einheit.empty()) {
             t_ += ' ';

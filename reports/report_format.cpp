@@ -104,6 +104,15 @@ void AppendDauer(std::string& out, std::int64_t sekunden)
         .AnhaengenAn(out);
 }
 
+void AppendStundenMinuten(std::string& out, std::int64_t sekunden)
+{
+    if (sekunden < 0) {
+        out += SecondsToHM(sekunden);
+        return;
+    }
+    TKurztext().Zahl(sekunden / 3600).Zeichen(':').Zwei(static_cast<int>(sekunden % 3600 / 60)).AnhaengenAn(out);
+}
+
 void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
 {
     const TPace pace = PaceOf(dauer, meter);

@@ -19,6 +19,8 @@ void AppendKilogramm(std::string& out, std::int32_t gramm);
 void AppendKurzzahl(std::string& out, double wert);
 // A duration as "1:05:07": SecondsToHMS(seconds, ":").
 void AppendDauer(std::string& out, std::int64_t sekunden);
+// A duration as "1:05" without its seconds: SecondsToHM(seconds).
+void AppendStundenMinuten(std::string& out, std::int64_t sekunden);
 // Minutes and seconds per kilometre as "4:40 min/km": PaceText(dauer, meter).
 void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter);
 // A unit's day as "Mo, 03.01.05" or "03.01.05": DateStrDisplay(datum, ".", 1, weekday).

@@ -48,6 +48,12 @@ TEST(ReportFormat, FreeValuesMatchTheShortForm)
     }
 }
 
+TEST(ReportFormat, HoursAndMinutesMatchTheGeneralConversion)
+{
+    for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 36059LL, 360000LL, 2147483647LL, -1LL, -3907LL})
+        EXPECT_EQ(Mit([s](std::string& o) { AppendStundenMinuten(o, s); }), "x" + SecondsToHM(s)) << s;
+}
+
 TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
 {
     for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 360000LL, 2147483647LL, -1LL, -3907LL})
