@@ -16,15 +16,23 @@ namespace pendrix {
 
 class ByteFinder {
 public:
-    // The bytes looked for; with highBytes also every byte of 80 hex or more.
+    // The bytes looked for, one to eight; with highBytes also every byte of 80 hex or more.
     ByteFinder(std::initializer_list<unsigned char> bytes, bool highBytes) : high_(highBytes)
     {
+#if defined(__SSE2__)
+        std::size_t count = 0;
+#endif
         for (unsigned char b : bytes) {
             member_[b] = true;
 #if defined(__SSE2__)
-            wanted_[count_++] = _mm_set1_epi8(static_cast<char>(b));
+            wanted_[count++] = _mm_set1_epi8(static_cast<char>(b));
 #endif
         }
+#if defined(__SSE2__)
+        // The places left over repeat the first byte: every block is compared eight times
+        // without a loop, which costs less than counting the comparisons.
+        for (; count < kMostBytes; ++count) wanted_[count] = wanted_[0];
+#endif
         if (highBytes)
             for (std::size_t b = 0x80; b < 0x100; ++b) member_[b] = true;
     }
@@ -38,11 +46,7 @@ public:
         const char* data = text.data();
 #if defined(__SSE2__)
         for (; pos + 16 <= text.size(); pos += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-            __m128i hits = _mm_setzero_si128();
-            for (std::size_t i = 0; i < count_; ++i) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted_[i]));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-            if (high_) mask |= static_cast<unsigned>(_mm_movemask_epi8(block));
+            const unsigned mask = BlockHits(data + pos);
             if (mask != 0) return pos + static_cast<std::size_t>(__builtin_ctz(mask));
         }
 #endif
@@ -51,12 +55,39 @@ public:
         return text.size();
     }
 
+    // The positions of text[from, from + 16) that hold one of the bytes, as bits (bit i for
+    // from + i); past the end of text none. For texts with many hits close together, which
+    // Next would look at again and again.
+    unsigned Hits(std::string_view text, std::size_t from) const
+    {
+#if defined(__SSE2__)
+        if (from + 16 <= text.size()) return BlockHits(text.data() + from);
+#endif
+        unsigned mask = 0;
+        const std::size_t end = from + 16 < text.size() ? from + 16 : text.size();
+        for (std::size_t pos = from; pos < end; ++pos)
+            if (Has(text[pos])) mask |= 1u << (pos - from);
+        return mask;
+    }
+
 private:
+#if defined(__SSE2__)
+    unsigned BlockHits(const char* at) const
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        __m128i hits = _mm_setzero_si128();
+        for (std::size_t i = 0; i < kMostBytes; ++i) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted_[i]));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (high_) mask |= static_cast<unsigned>(_mm_movemask_epi8(block));
+        return mask;
+    }
+#endif
+
     std::array<bool, 256> member_{};
     bool high_;
 #if defined(__SSE2__)
-    __m128i wanted_[8] = {};
-    std::size_t count_ = 0;
+    static constexpr std::size_t kMostBytes = 8;
+    __m128i wanted_[kMostBytes] = {};
 #endif
 };
 

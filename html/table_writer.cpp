@@ -9,6 +9,8 @@
 #include "html/tabdata.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -100,6 +102,18 @@ void ScanRow(std::string_view row, RowScan& scan)
 // byte: nearly every row of a report. Its text is looked at for the separators, the CR of a
 // line break and the keys of one-byte entries of the character table (all high bytes).
 const ByteFinder kPlainRowBytes({'{', '\r', '&', '<', '>', '"', '_', 0x1C}, true);
+
+// OneByteValue looked up in a table of its own, made on first use (the character table's
+// own lookup belongs to another file, whose globals may not be made yet at start-up).
+std::string_view OneByteHtml(char c)
+{
+    static const std::array<std::string_view, 256> kValues = [] {
+        std::array<std::string_view, 256> values{};
+        for (std::size_t b = 0; b < values.size(); ++b) values[b] = OneByteValue(static_cast<char>(b));
+        return values;
+    }();
+    return kValues[static_cast<unsigned char>(c)];
+}
 
 bool IsCellSeparator(std::string_view row, std::size_t brace)
 {
@@ -248,28 +262,33 @@ private:
         char* cellStart = at;
         std::size_t copied = 0;
         const auto copyUpTo = [&](std::size_t pos) { at = Put(at, s.substr(copied, pos - copied)); };
-        for (std::size_t pos = kPlainRowBytes.Next(s, 0); pos < s.size(); pos = kPlainRowBytes.Next(s, pos + 1)) {
-            const char c = s[pos];
-            if (c == '{') {
-                if (!IsCellSeparator(s, pos)) return nullptr;
-                copyUpTo(pos);
-                if (at == cellStart) at = Put(at, "&nbsp;");
-                const CellTags& done = TagsOfColumn(column++);
-                at = Put(at, boldHeadRow ? done.CloseOpenHead : done.CloseOpen);
-                cellStart = at;
-                pos += 2;  // the rest of "{Z}"
-                copied = pos + 1;
-            } else if (c == '\x1C') {
-                return nullptr;
-            } else if (c == '\r') {
-                if (pos + 1 == s.size() || s[pos + 1] != '\n') continue;
-                copyUpTo(pos);
-                at = Put(at, "<br>");
-                copied = ++pos + 1;
-            } else if (const std::string_view value = OneByteValue(c); !value.empty()) {
-                copyUpTo(pos);
-                at = Put(at, value);
-                copied = pos + 1;
+        // Report rows hold a byte to look at every few bytes: the hits are taken sixteen
+        // bytes at a time.
+        for (std::size_t block = 0; block < s.size(); block += 16) {
+            for (unsigned hits = kPlainRowBytes.Hits(s, block); hits != 0; hits &= hits - 1) {
+                const std::size_t pos = block + static_cast<std::size_t>(std::countr_zero(hits));
+                if (pos < copied) continue;  // a byte of a separator or line break written already
+                const char c = s[pos];
+                if (c == '{') {
+                    if (!IsCellSeparator(s, pos)) return nullptr;
+                    copyUpTo(pos);
+                    if (at == cellStart) at = Put(at, "&nbsp;");
+                    const CellTags& done = TagsOfColumn(column++);
+                    at = Put(at, boldHeadRow ? done.CloseOpenHead : done.CloseOpen);
+                    cellStart = at;
+                    copied = pos + 3;  // after "{Z}"
+                } else if (c == '\x1C') {
+                    return nullptr;
+                } else if (c == '\r') {
+                    if (pos + 1 == s.size() || s[pos + 1] != '\n') continue;
+                    copyUpTo(pos);
+                    at = Put(at, "<br>");
+                    copied = pos + 2;
+                } else if (const std::string_view value = OneByteHtml(c); !value.empty()) {
+                    copyUpTo(pos);
+                    at = Put(at, value);
+                    copied = pos + 1;
+                }
             }
         }
         copyUpTo(s.size());
