@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 namespace pendrix {
@@ -85,6 +86,20 @@ void AppendKurzzahl(std::string& out, double wert)
     if (wert > -kGanzBis && wert < kGanzBis && wert == static_cast<double>(static_cast<std::int64_t>(wert))) {
         AppendZahl(out, static_cast<std::int64_t>(wert));
         return;
+    }
+    // Most others have one decimal, as typed. Such a value is the double nearest to n / 10,
+    // whose 15 significant digits are n / 10 and zeros; below 10000 the short form keeps at
+    // least one decimal, so it is n / 10 with its one decimal.
+    constexpr double kZehntelBis = 1e4;
+    if (wert > -kZehntelBis && wert < kZehntelBis) {
+        const std::int64_t zehntel = std::llround(wert * 10);
+        if (static_cast<double>(zehntel) / 10 == wert) {
+            const std::int64_t betrag = zehntel < 0 ? -zehntel : zehntel;
+            TKurztext text;
+            if (zehntel < 0) text.Zeichen('-');
+            text.Zahl(betrag / 10).Zeichen(',').Zeichen(static_cast<char>('0' + betrag % 10)).AnhaengenAn(out);
+            return;
+        }
     }
     out += FloatToStrShort(wert, 7, ',');
 }

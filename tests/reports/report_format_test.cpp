@@ -38,7 +38,8 @@ TEST(ReportFormat, NumbersMatchTheGeneralConversion)
 TEST(ReportFormat, FreeValuesMatchTheShortForm)
 {
     for (double wert : {1.0, -1.0, 46.0, -0.0, 999999.0, 1000000.0, 9999999.0, 12345678.0, 999999999.0, 1e9, -1e9,
-                        123456789012.0, 0.5, -6.3, 364.9, 1234567.5, 0.1 + 0.2, 1e-9, 2.5e15})
+                        123456789012.0, 0.5, -6.3, 364.9, 1234567.5, 0.1 + 0.2, 1e-9, 2.5e15, 0.1, -0.1, -0.9,
+                        9999.9, -9999.9, 10000.5, -10000.5, 99999.9, 0.05, 2.25, 12.34, 1e-300})
         EXPECT_EQ(Mit([wert](std::string& o) { AppendKurzzahl(o, wert); }), "x" + FloatToStrShort(wert, 7, ','))
             << wert;
     for (std::int32_t wert = -3000; wert <= 9000; wert += 3) {
