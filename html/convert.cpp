@@ -7,6 +7,7 @@
 #include "html/inline_markup.h"
 #include "html/markup_lines.h"
 #include "html/convert.h"
+#include "html/table_stream.h"
 #include "html/vektext.h"
 
 #include <array>
@@ -165,7 +166,6 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
     LineMode = false;
     // A table left open by an earlier conversion belongs to that one.
     InTable = false;
-    TableLines.clear();
     TableCopies.clear();
 
     CleanupFilter cleanup(sink);
@@ -179,30 +179,32 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
     std::string scratch;
     std::string html;
     const std::size_t total = Source.size();
+    // A table still open at the end is not written: only when the last line leaves none
+    // open can a table be written while its rows come in.
+    const bool holdTables = total > 0 && StartsTable(PrepareLine(Source[total - 1], scratch));
+    TTableStream table;
     for (std::size_t i = 0; i < total; ++i) {
         const std::string_view line = PrepareLine(Source[i], scratch);
         if (InTable) {
             if (EqualsUpper(line, ".ET")) {
-                WriteCollectedTable(target);
+                EndTable(table);
                 if (Progress) Progress(i + 1, total);
                 continue;
             }
             if (IsTableRow(line)) {
-                CollectTableRow(line, Source[i]);
+                AddTableRow(table, line, Source[i]);
                 if (Progress) Progress(i + 1, total);
                 continue;
             }
-            WriteCollectedTable(target);
+            EndTable(table);
         }
         if (IsTableRow(line)) {
-            InTable = true;
-            TableLines.clear();
             TabData.Reset();
-            CollectTableRow(line, Source[i]);
+            BeginTable(table, target, holdTables);
+            AddTableRow(table, line, Source[i]);
         } else if (const std::string_view word = FirstWordView(line); EqualsUpper(word, ".TB")) {
-            InTable = true;
-            TableLines.clear();
             TabData.ParseOptions(line, FixedFontPercent, PropFontPercent);
+            BeginTable(table, target, holdTables);
         } else if (EqualsUpper(word, ".HG")) {
             html.clear();
             AppendBackground(line, html);
@@ -215,26 +217,32 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
         if (Progress) Progress(i + 1, total);
     }
     // A table still open at the end is not written: every document ends with its foot.
+    table.Drop();
     if (place.Where == StylePlace::Unknown) PutWithStyleBlock(collected, cleanup);
     cleanup.Finish();
 }
 
-// A row is kept as a view unless preparing changed it: a long table then costs no copy of
-// its rows.
-void TVektext::CollectTableRow(std::string_view line, std::string_view source)
+void TVektext::BeginTable(TTableStream& table, LineSink& sink, bool hold)
+{
+    InTable = true;
+    table.Begin(TabData, TTableLook{TableColor, HeaderColor, FontFamily}, sink, hold);
+}
+
+// A row is handed on as a view of the source unless preparing changed it: a long table then
+// costs no copy of its rows.
+void TVektext::AddTableRow(TTableStream& table, std::string_view line, std::string_view source)
 {
     if (line.data() == source.data()) {
-        TableLines.push_back(line);
+        table.Add(line);
         return;
     }
     TableCopies.push_back(line);
-    TableLines.push_back(TableCopies.back());
+    table.Add(TableCopies.back());
 }
 
-void TVektext::WriteCollectedTable(LineSink& sink)
+void TVektext::EndTable(TTableStream& table)
 {
-    TabData.WriteTable(TableLines, TTableLook{TableColor, HeaderColor, FontFamily}, sink);
-    TableLines.clear();
+    table.End();
     TableCopies.clear();
     InTable = false;
 }

@@ -36,8 +36,6 @@ struct TTableLook {
     std::string_view FontFamily;
 };
 
-class LineSink;
-
 struct TTabData {
     TColumnArray<std::int32_t> Widths;  // from the column formats; no effect on the HTML
     TColumnArray<std::uint8_t> Align;   // TAlign
@@ -64,8 +62,6 @@ struct TTabData {
     void ParseOptions(std::string_view tbLine, std::int32_t fixedFontPercent, std::int32_t propFontPercent);
     // Reads the column formats of an "S=" value, e.g. "L | L | R" or "RF12 L".
     void ParseColumnFormats(std::string_view value);
-    // Writes the HTML lines of a table with these options.
-    void WriteTable(const std::vector<std::string_view>& rows, const TTableLook& look, LineSink& out) const;
 };
 
 }  // namespace pendrix

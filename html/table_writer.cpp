@@ -1,11 +1,12 @@
-// The HTML of one collected table: the opening line with the table's attributes, one line
-// per row with its cells, and the closing line.
+// The HTML of one table: the opening line with the table's attributes, one line per row with
+// its cells, and the closing line.
 #include "core/conversions.h"
 #include "html/byte_finder.h"
 #include "html/html_chars.h"
 #include "html/inline_markup.h"
 #include "html/line_sink.h"
 #include "html/markup_lines.h"
+#include "html/table_stream.h"
 #include "html/tabdata.h"
 
 #include <algorithm>
@@ -361,32 +362,92 @@ private:
 
 }  // namespace
 
-void TTabData::WriteTable(const std::vector<std::string_view>& rows, const TTableLook& look, LineSink& out) const
-{
-    out.Put(OpeningLine(*this, look));
-    RowWriter writer(*this, look);
-    std::string line;
-    const std::size_t last = rows.empty() ? 0 : rows.size() - 1;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::string_view s = TrimView(rows[r]);
-        if (EqualsUpper(s, "{Z}")) continue;
-        line.clear();
-        if (r == 0 && Head) {
-            line += "<thead>";
-            writer.Write(s, r, line);
-            line += "</thead>";
-        } else if (r == last && Foot) {
-            line += "<tfoot>";
-            writer.Write(s, r, line);
-            line += "</tfoot>";
-        } else {
-            if ((r == 0 && !Head) || (r == 1 && Head)) line += "<tbody>";
-            writer.Write(s, r, line);
-            if ((r == last && !Foot) || (r + 1 == last && Foot)) line += "</tbody>";
-        }
-        out.Take(line);
+class TTableStream::Writer {
+public:
+    Writer(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
+        : tab_(tab), look_(look), out_(out), hold_(hold), rows_(tab_, look_)
+    {
     }
-    out.Put("</table>");
+
+    void Add(std::string_view row)
+    {
+        pending_.push_back(row);
+        ++count_;
+        // Two rows later a row is neither the last nor the one before it.
+        if (!hold_ && pending_.size() > 2) {
+            WriteRow(pending_.front(), count_ - pending_.size(), kLastUnknown);
+            pending_.erase(pending_.begin());
+        }
+    }
+
+    void End()
+    {
+        const std::size_t last = count_ == 0 ? 0 : count_ - 1;
+        const std::size_t first = count_ - pending_.size();
+        for (std::size_t i = 0; i < pending_.size(); ++i) WriteRow(pending_[i], first + i, last);
+        Open();
+        out_.Put("</table>");
+    }
+
+private:
+    static constexpr std::size_t kLastUnknown = std::string_view::npos;
+
+    void Open()
+    {
+        if (opened_) return;
+        out_.Put(OpeningLine(tab_, look_));
+        opened_ = true;
+    }
+
+    void WriteRow(std::string_view row, std::size_t r, std::size_t last)
+    {
+        Open();
+        const std::string_view s = TrimView(row);
+        if (EqualsUpper(s, "{Z}")) return;
+        line_.clear();
+        if (r == 0 && tab_.Head) {
+            line_ += "<thead>";
+            rows_.Write(s, r, line_);
+            line_ += "</thead>";
+        } else if (r == last && tab_.Foot) {
+            line_ += "<tfoot>";
+            rows_.Write(s, r, line_);
+            line_ += "</tfoot>";
+        } else {
+            if ((r == 0 && !tab_.Head) || (r == 1 && tab_.Head)) line_ += "<tbody>";
+            rows_.Write(s, r, line_);
+            if ((r == last && !tab_.Foot) || (r + 1 == last && tab_.Foot)) line_ += "</tbody>";
+        }
+        out_.Take(line_);
+    }
+
+    const TTabData& tab_;
+    const TTableLook look_;
+    LineSink& out_;
+    bool hold_;
+    RowWriter rows_;
+    std::vector<std::string_view> pending_;
+    std::size_t count_ = 0;  // rows added
+    bool opened_ = false;
+    std::string line_;
+};
+
+TTableStream::TTableStream() = default;
+TTableStream::~TTableStream() = default;
+
+void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
+{
+    writer_ = std::make_unique<Writer>(tab, look, out, hold);
 }
+
+void TTableStream::Add(std::string_view row) { writer_->Add(row); }
+
+void TTableStream::End()
+{
+    writer_->End();
+    writer_.reset();
+}
+
+void TTableStream::Drop() { writer_.reset(); }
 
 }  // namespace pendrix

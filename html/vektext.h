@@ -17,6 +17,8 @@
 
 namespace pendrix {
 
+class TTableStream;
+
 class TVektext {
 public:
     LineList Output;  // the HTML lines of the last conversion
@@ -24,9 +26,8 @@ public:
     bool Modified = false;
     bool InPre = false;     // inside a preformatted block
     bool LineMode = false;  // between ".ZA" and ".ZE": every line ends with a line break
-    // Rows of the table block being collected: views into Source, which does not change while
-    // it is converted, or into TableCopies for the rows that preparing changed.
-    std::vector<std::string_view> TableLines;
+    // The rows of the table block being written that preparing changed; the others are read
+    // from Source, which does not change while it is converted.
     LineList TableCopies;
     bool InTable = false;
     TTabData TabData;
@@ -68,8 +69,9 @@ private:
     void ConvertTextLine(std::string_view line, std::string& html);
     void AppendRuleLine(std::string_view line, std::string& html);
     void AppendBackground(std::string_view line, std::string& html) const;
-    void CollectTableRow(std::string_view line, std::string_view source);
-    void WriteCollectedTable(LineSink& sink);
+    void BeginTable(TTableStream& table, LineSink& sink, bool hold);
+    void AddTableRow(TTableStream& table, std::string_view line, std::string_view source);
+    void EndTable(TTableStream& table);
 };
 
 }  // namespace pendrix
