@@ -4,6 +4,7 @@
 #include "core/metrics.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -63,6 +64,17 @@ void AppendTausendstel(std::string& out, std::int32_t wert, int stellen)
     else
         text.Zeichen(static_cast<char>('0' + gerundet % einheit));
     text.AnhaengenAn(out);
+}
+
+// The weekday names with their lengths, looked up once.
+std::string_view Wochentag(int tag)
+{
+    static const std::array<std::string_view, 7> kNamen = [] {
+        std::array<std::string_view, 7> namen{};
+        for (std::size_t i = 0; i < namen.size(); ++i) namen[i] = Wochentage[i];
+        return namen;
+    }();
+    return kNamen[static_cast<std::size_t>(tag)];
 }
 
 }  // namespace
@@ -152,7 +164,7 @@ void AppendTag(std::string& out, std::string_view datum, bool weekday)
     const int tag = ziffer(6) * 10 + ziffer(7);
     TKurztext text;
     if (weekday && jahr >= 1 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= DaysInMonth(monat, jahr))
-        text.Text(Wochentage[DayOfWeek(jahr, monat, tag)]).Text(", ");
+        text.Text(Wochentag(DayOfWeek(jahr, monat, tag))).Text(", ");
     text.Zwei(tag).Zeichen('.').Zwei(monat).Zeichen('.').Zwei(jahr % 100).AnhaengenAn(out);
 }
 
