@@ -77,6 +77,19 @@ std::string_view Wochentag(int tag)
     return kNamen[static_cast<std::size_t>(tag)];
 }
 
+// Seconds per kilometre, rounded to the nearest second, from whole numbers. The general
+// conversion divides in long double, whose error stays far below the distance of any such
+// quotient from a half: both agree except at an exact half, which is left to it.
+bool SekundenProKm(std::int32_t dauer, std::int32_t meter, std::int64_t& sekunden)
+{
+    if (dauer < 0 || meter < 1) return false;
+    const std::int64_t zaehler = std::int64_t{dauer} * 1000;
+    const std::int64_t rest = zaehler % meter;
+    if (2 * rest == meter) return false;
+    sekunden = zaehler / meter + (2 * rest > meter ? 1 : 0);
+    return true;
+}
+
 }  // namespace
 
 void AppendZahl(std::string& out, std::int64_t n)
@@ -142,6 +155,10 @@ void AppendStundenMinuten(std::string& out, std::int64_t sekunden)
 
 void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
 {
+    if (std::int64_t sekunden = 0; SekundenProKm(dauer, meter, sekunden)) {
+        TKurztext().Zahl(sekunden / 60).Zeichen(':').Zwei(static_cast<int>(sekunden % 60)).Text(" min/km").AnhaengenAn(out);
+        return;
+    }
     const TPace pace = PaceOf(dauer, meter);
     if (pace.Minuten < 0 || pace.Sekunden < 0) {
         out += PaceText(dauer, meter);

@@ -68,6 +68,20 @@ TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
             << p.dauer << " s over " << p.meter << " m";
 }
 
+TEST(ReportFormat, PacesOfManyRunsMatchTheGeneralConversion)
+{
+    // Exact halves of a second (1 s over 2 km, 3 s over 2 km ...) and the largest values among them.
+    const std::int32_t meters[] = {1, 2, 3, 7, 999, 1000, 1001, 2000, 4000, 6000, 12345, 42195, 2147483647};
+    for (std::int32_t meter : meters)
+        for (std::int32_t dauer : {0, 1, 2, 3, 5, 59, 60, 1799, 3600, 10007, 2147483647})
+            EXPECT_EQ(Mit([&](std::string& o) { AppendTempo(o, dauer, meter); }), "x" + PaceText(dauer, meter))
+                << dauer << " s over " << meter << " m";
+    for (std::int32_t meter = 1; meter <= 50000; meter += 13)
+        for (std::int32_t dauer = 1; dauer <= 20000; dauer += 997)
+            ASSERT_EQ(Mit([&](std::string& o) { AppendTempo(o, dauer, meter); }), "x" + PaceText(dauer, meter))
+                << dauer << " s over " << meter << " m";
+}
+
 TEST(ReportFormat, DaysMatchTheDateDisplay)
 {
     for (const char* datum : {"20050103000000", "20050131000000", "20000229000000", "19000228000000",
