@@ -69,6 +69,7 @@ private:
     std::vector<TSpaltengruppe> gruppen_;
     std::vector<std::string> titel_;  // made safe for the markup
     std::array<std::vector<int>, 8> felder_;  // the selected free fields of each group 1..7
+    TTagesschreiber tage_;
     std::string t_;  // the line being written
     std::string p_;  // the cell being written
 };
@@ -108,7 +109,7 @@ void TBerichtSchreiber::Einheit(std::size_t i)
         Leerzeile();
         t_ = "{F+}";
     }
-    AppendTag(t_, e.Datum, auswahl_.MitWochentag);
+    tage_.Append(t_, e.Datum, auswahl_.MitWochentag);
     FreieWerte(1, e);
     if (journal_) t_ += "{F-}";
     for (std::size_t g = 1; g < gruppen_.size(); ++g) {

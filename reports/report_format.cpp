@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace pendrix {
 
@@ -167,22 +168,65 @@ void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
     TKurztext().Zahl(pace.Minuten).Zeichen(':').Zwei(pace.Sekunden).Text(" min/km").AnhaengenAn(out);
 }
 
+namespace {
+
+struct TDatum {
+    int Jahr = 0;
+    int Monat = 0;
+    int Tag = 0;
+    bool Kalendertag() const { return Jahr >= 1 && Monat >= 1 && Monat <= 12 && Tag >= 1 && Tag <= DaysInMonth(Monat, Jahr); }
+};
+
+// The fields of a date string whose first eight characters are digits.
+std::optional<TDatum> Ziffern(std::string_view datum)
+{
+    if (datum.size() < 8) return std::nullopt;
+    for (std::size_t i = 0; i < 8; ++i)
+        if (datum[i] < '0' || datum[i] > '9') return std::nullopt;
+    const auto ziffer = [&datum](std::size_t i) { return datum[i] - '0'; };
+    return TDatum{ziffer(0) * 1000 + ziffer(1) * 100 + ziffer(2) * 10 + ziffer(3), ziffer(4) * 10 + ziffer(5),
+                  ziffer(6) * 10 + ziffer(7)};
+}
+
+// The day as "Mo, 03.01.05", or without the weekday for wochentag -1.
+void TagSchreiben(std::string& out, const TDatum& d, int wochentag)
+{
+    TKurztext text;
+    if (wochentag >= 0) text.Text(Wochentag(wochentag)).Text(", ");
+    text.Zwei(d.Tag).Zeichen('.').Zwei(d.Monat).Zeichen('.').Zwei(d.Jahr % 100).AnhaengenAn(out);
+}
+
+}  // namespace
+
 void AppendTag(std::string& out, std::string_view datum, bool weekday)
 {
-    const auto ziffer = [&datum](std::size_t i) { return datum[i] - '0'; };
-    bool ziffern = datum.size() >= 8;
-    for (std::size_t i = 0; ziffern && i < 8; ++i) ziffern = datum[i] >= '0' && datum[i] <= '9';
-    if (!ziffern) {
+    const std::optional<TDatum> d = Ziffern(datum);
+    if (!d) {
         out += DateStrDisplay(datum, ".", 1, weekday);
         return;
     }
-    const int jahr = ziffer(0) * 1000 + ziffer(1) * 100 + ziffer(2) * 10 + ziffer(3);
-    const int monat = ziffer(4) * 10 + ziffer(5);
-    const int tag = ziffer(6) * 10 + ziffer(7);
-    TKurztext text;
-    if (weekday && jahr >= 1 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= DaysInMonth(monat, jahr))
-        text.Text(Wochentag(DayOfWeek(jahr, monat, tag))).Text(", ");
-    text.Zwei(tag).Zeichen('.').Zwei(monat).Zeichen('.').Zwei(jahr % 100).AnhaengenAn(out);
+    TagSchreiben(out, *d, weekday && d->Kalendertag() ? DayOfWeek(d->Jahr, d->Monat, d->Tag) : -1);
+}
+
+void TTagesschreiber::Append(std::string& out, std::string_view datum, bool weekday)
+{
+    const std::optional<TDatum> d = Ziffern(datum);
+    if (!d || !weekday) {
+        AppendTag(out, datum, weekday);
+        return;
+    }
+    if (!d->Kalendertag()) {
+        TagSchreiben(out, *d, -1);
+        return;
+    }
+    if (wochentag_ >= 0 && d->Jahr == jahr_ && d->Monat == monat_)
+        wochentag_ = ((wochentag_ + d->Tag - tag_) % 7 + 7) % 7;
+    else
+        wochentag_ = DayOfWeek(d->Jahr, d->Monat, d->Tag);
+    jahr_ = d->Jahr;
+    monat_ = d->Monat;
+    tag_ = d->Tag;
+    TagSchreiben(out, *d, wochentag_);
 }
 
 }  // namespace pendrix

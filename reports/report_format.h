@@ -26,4 +26,17 @@ void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter);
 // A unit's day as "Mo, 03.01.05" or "03.01.05": DateStrDisplay(datum, ".", 1, weekday).
 void AppendTag(std::string& out, std::string_view datum, bool weekday);
 
+// The same for the days of a report, which mostly follow each other within a month: the
+// weekday is counted on from the day before instead of being worked out anew.
+class TTagesschreiber {
+public:
+    void Append(std::string& out, std::string_view datum, bool weekday);
+
+private:
+    int jahr_ = 0;
+    int monat_ = 0;
+    int tag_ = 0;
+    int wochentag_ = -1;  // of the day before; -1 before the first
+};
+
 }  // namespace pendrix

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace pendrix {
 namespace {
 
@@ -96,6 +99,28 @@ TEST(ReportFormat, DaysMatchTheDateDisplay)
     for (std::string datum = "19991225000000"; datum < "20010110000000"; datum = NextDay(datum))
         ASSERT_EQ(Mit([&](std::string& o) { AppendTag(o, datum, true); }), "x" + DateStrDisplay(datum, ".", 1, true))
             << datum;
+}
+
+// Days of a report in their order: repeated days, gaps, months and years passed, days that
+// are no calendar days or no digits in between.
+TEST(ReportFormat, DaysInARowMatchTheDateDisplay)
+{
+    std::vector<std::string> tage;
+    for (std::string datum = "19991201000000"; datum < "20010310000000";) {
+        tage.push_back(datum);
+        datum = AddDays(datum, tage.size() % 5 == 0 ? 41 : 1);
+        if (tage.size() % 7 == 0) tage.push_back(datum);
+        if (tage.size() % 11 == 0) tage.push_back("20050231000000");
+        if (tage.size() % 13 == 0) tage.push_back("abcdefgh");
+        if (tage.size() % 17 == 0) tage.push_back("19990101000000");
+    }
+    for (const bool weekday : {true, false}) {
+        TTagesschreiber schreiber;
+        for (const std::string& datum : tage)
+            ASSERT_EQ(Mit([&](std::string& o) { schreiber.Append(o, datum, weekday); }),
+                      "x" + DateStrDisplay(datum, ".", 1, weekday))
+                << datum << " weekday " << weekday;
+    }
 }
 
 }  // namespace
