@@ -375,8 +375,10 @@ public:
         ++count_;
         // Two rows later a row is neither the last nor the one before it.
         if (!hold_ && pending_.size() > 2) {
-            WriteRow(pending_.front(), count_ - pending_.size(), kLastUnknown);
-            pending_.erase(pending_.begin());
+            WriteRow(pending_[0], count_ - 3, kLastUnknown);
+            pending_[0] = pending_[1];
+            pending_[1] = pending_[2];
+            pending_.pop_back();
         }
     }
 
