@@ -21,12 +21,6 @@ void ErsetzeAlle(std::string& text, std::string_view was, const std::string& dur
         text.replace(pos, was.size(), durch);
 }
 
-// Starts the next item of a cell: the separator when the cell already holds something.
-void Trenner(std::string& p, std::string_view trenner)
-{
-    if (!p.empty()) p += trenner;
-}
-
 // Writes the units of one report; the groups, their titles and the selected free fields are
 // worked out once, and the row and cell texts reuse their buffers from unit to unit.
 class TBerichtSchreiber {
@@ -51,6 +45,15 @@ public:
 
 private:
     bool Teil(TBerichtsteil b) const { return auswahl_.Teile[b]; }
+    // The cell being written: in the table straight into the line, in the journal apart, as
+    // it may get a title in front or be left out.
+    std::string& Zellentext() { return *zelle_; }
+    bool ZelleLeer() const { return zelle_->size() == zellAnfang_; }
+    // Starts the next item of a cell: the separator when the cell already holds something.
+    void Trenner(std::string_view trenner)
+    {
+        if (!ZelleLeer()) Zellentext() += trenner;
+    }
     void Zeile();
     void Leerzeile() { ziel_(std::string_view()); }
     void Zelle(std::size_t g, std::size_t i);
@@ -71,7 +74,9 @@ private:
     std::array<std::vector<int>, 8> felder_;  // the selected free fields of each group 1..7
     TTagesschreiber tage_;
     std::string t_;  // the line being written
-    std::string p_;  // the cell being written
+    std::string p_;  // the cell being written in the journal
+    std::string* zelle_ = &p_;
+    std::size_t zellAnfang_ = 0;
 };
 
 void TBerichtSchreiber::Kopf()
@@ -129,10 +134,12 @@ void TBerichtSchreiber::Zelle(std::size_t g, std::size_t i)
 {
     const TEinheit& e = tagebuch_.Einheiten[i];
     p_.clear();
+    zelle_ = journal_ ? &p_ : &t_;
+    zellAnfang_ = zelle_->size();
     switch (gruppen_[g].Nummer) {
     case 2:
         ArtUndDetails(e);
-        t_ += p_;
+        if (journal_) t_ += p_;
         return;
     case 3: LaengeUndZeit(e); break;
     case 4: ProfilUndWetter(e); break;
@@ -148,49 +155,47 @@ void TBerichtSchreiber::Zelle(std::size_t g, std::size_t i)
         break;
     default: return;
     }
-    if (journal_) {
-        if (Trim(p_).empty()) return;
-        t_ += "{U+}";
-        t_ += titel_[g];
-        t_ += ":{U-} ";
-    }
+    if (!journal_ || Trim(p_).empty()) return;
+    t_ += "{U+}";
+    t_ += titel_[g];
+    t_ += ":{U-} ";
     t_ += p_;
 }
 
 void TBerichtSchreiber::ArtUndDetails(const TEinheit& e)
 {
     const bool mitArt = Teil(btArt) && !e.Art.empty();
-    if (mitArt) AppendDiaryText(p_, e.Art);
+    if (mitArt) AppendDiaryText(Zellentext(), e.Art);
     if (Teil(btDetails) && !e.Details.empty()) {
-        if (mitArt && e.Art.back() != '.') p_ += '.';
-        p_ += kCrLf;
-        AppendDiaryText(p_, e.Details);
+        if (mitArt && e.Art.back() != '.') Zellentext() += '.';
+        Zellentext() += kCrLf;
+        AppendDiaryText(Zellentext(), e.Details);
     }
 }
 
 void TBerichtSchreiber::LaengeUndZeit(const TEinheit& e)
 {
     if (Teil(btStrecke) && e.Streckenlaenge > 0) {
-        AppendKilometer(p_, e.Streckenlaenge);
-        p_ += " km";
+        AppendKilometer(Zellentext(), e.Streckenlaenge);
+        Zellentext() += " km";
     }
     if (Teil(btDauer) && e.Dauer > 0) {
-        Trenner(p_, ", ");
-        AppendDauer(p_, e.Dauer);
-        p_ += " h";
+        Trenner(", ");
+        AppendDauer(Zellentext(), e.Dauer);
+        Zellentext() += " h";
     }
     if (Teil(btTempo) && e.Streckenlaenge > 0 && e.Dauer > 0) {
-        Trenner(p_, ", ");
-        AppendTempo(p_, e.Dauer, e.Streckenlaenge);
+        Trenner(", ");
+        AppendTempo(Zellentext(), e.Dauer, e.Streckenlaenge);
     }
 }
 
 void TBerichtSchreiber::ProfilUndWetter(const TEinheit& e)
 {
-    if (Teil(btProfil) && !e.Profil.empty()) AppendDiaryText(p_, e.Profil);
+    if (Teil(btProfil) && !e.Profil.empty()) AppendDiaryText(Zellentext(), e.Profil);
     if (Teil(btWetter) && !e.Wetter.empty()) {
-        Trenner(p_, "; ");
-        AppendDiaryText(p_, e.Wetter);
+        Trenner("; ");
+        AppendDiaryText(Zellentext(), e.Wetter);
     }
 }
 
@@ -201,45 +206,45 @@ void TBerichtSchreiber::PulsSchuheGewicht(std::size_t i)
     const TEinheit& e = tagebuch_.Einheiten[i];
     const TPerson& person = tagebuch_.Person;
     const bool mitPuls = Teil(btPuls) && e.Puls > 0;
-    if (mitPuls) AppendZahl(p_, e.Puls);
+    if (mitPuls) AppendZahl(Zellentext(), e.Puls);
     if (Teil(btProzentMaxPuls) && e.Puls > 0 && person.Maximalpuls > 0) {
-        p_ += mitPuls ? " (" : (p_.empty() ? "" : "; ");
-        AppendZahl(p_, PulsProzent(e.Puls, person.Maximalpuls));
-        p_ += mitPuls ? "%)" : "%";
+        Zellentext() += mitPuls ? " (" : (ZelleLeer() ? "" : "; ");
+        AppendZahl(Zellentext(), PulsProzent(e.Puls, person.Maximalpuls));
+        Zellentext() += mitPuls ? "%)" : "%";
     }
     if (Teil(btSchuhe) && !e.Schuh.empty()) {
-        Trenner(p_, "; ");
-        AppendDiaryText(p_, e.Schuh);
+        Trenner("; ");
+        AppendDiaryText(Zellentext(), e.Schuh);
     }
     const bool mitGewicht = Teil(btGewicht) && e.Gewicht > 0;
     if (mitGewicht) {
-        Trenner(p_, "; ");
-        AppendKilogramm(p_, e.Gewicht);
-        p_ += " kg";
+        Trenner("; ");
+        AppendKilogramm(Zellentext(), e.Gewicht);
+        Zellentext() += " kg";
     }
     if (Teil(btBmi) && e.Gewicht > 0 && person.Groesse > 0) {
-        p_ += mitGewicht ? " (" : (p_.empty() ? "" : "; ");
-        p_ += "BMI: ";
-        p_ += BmiText(person.Groesse, e.Gewicht / 1000.0);
-        if (mitGewicht) p_ += ')';
+        Zellentext() += mitGewicht ? " (" : (ZelleLeer() ? "" : "; ");
+        Zellentext() += "BMI: ";
+        Zellentext() += BmiText(person.Groesse, e.Gewicht / 1000.0);
+        if (mitGewicht) Zellentext() += ')';
     }
     if (Teil(btGreifpunkte)) {
         const std::int32_t gp = tagebuch_.GreifPunkteDerEinheit(i);
         if (gp > 0) {
-            const bool nachAnderem = !p_.empty();
-            Trenner(p_, "; ");
-            AppendZahl(p_, gp);
-            if (nachAnderem) p_ += " GP";
+            const bool nachAnderem = !ZelleLeer();
+            Trenner("; ");
+            AppendZahl(Zellentext(), gp);
+            if (nachAnderem) Zellentext() += " GP";
         }
     }
 }
 
 void TBerichtSchreiber::Bemerkung(const TEinheit& e)
 {
-    if (Teil(btBefinden) && !e.Befinden.empty()) AppendDiaryText(p_, e.Befinden);
+    if (Teil(btBefinden) && !e.Befinden.empty()) AppendDiaryText(Zellentext(), e.Befinden);
     if (Teil(btBemerkungen) && !e.Bemerkung.empty()) {
-        Trenner(p_, kCrLf);
-        AppendDiaryText(p_, e.Bemerkung);
+        Trenner(kCrLf);
+        AppendDiaryText(Zellentext(), e.Bemerkung);
     }
 }
 
