@@ -12,6 +12,9 @@ namespace pendrix {
 
 namespace {
 
+// The short texts of a row are appended as views: their lengths are known beforehand.
+using namespace std::string_view_literals;
+
 constexpr std::string_view kCrLf = "\r\n";
 
 void ErsetzeAlle(std::string& text, std::string_view was, const std::string& durch)
@@ -116,12 +119,12 @@ void TBerichtSchreiber::Einheit(std::size_t i)
     }
     tage_.Append(t_, e.Datum, auswahl_.MitWochentag);
     FreieWerte(1, e);
-    if (journal_) t_ += "{F-}";
+    if (journal_) t_ += "{F-}"sv;
     for (std::size_t g = 1; g < gruppen_.size(); ++g) {
         if (journal_)
             Zeile();
         else
-            t_ += "{Z}";
+            t_ += "{Z}"sv;
         Zelle(g, i);
         FreieWerte(gruppen_[g].Nummer, e);
     }
@@ -156,9 +159,9 @@ void TBerichtSchreiber::Zelle(std::size_t g, std::size_t i)
     default: return;
     }
     if (!journal_ || Trim(p_).empty()) return;
-    t_ += "{U+}";
+    t_ += "{U+}"sv;
     t_ += titel_[g];
-    t_ += ":{U-} ";
+    t_ += ":{U-} "sv;
     t_ += p_;
 }
 
@@ -177,12 +180,12 @@ void TBerichtSchreiber::LaengeUndZeit(const TEinheit& e)
 {
     if (Teil(btStrecke) && e.Streckenlaenge > 0) {
         AppendKilometer(Zellentext(), e.Streckenlaenge);
-        Zellentext() += " km";
+        Zellentext() += " km"sv;
     }
     if (Teil(btDauer) && e.Dauer > 0) {
         Trenner(", ");
         AppendDauer(Zellentext(), e.Dauer);
-        Zellentext() += " h";
+        Zellentext() += " h"sv;
     }
     if (Teil(btTempo) && e.Streckenlaenge > 0 && e.Dauer > 0) {
         Trenner(", ");
@@ -208,9 +211,9 @@ void TBerichtSchreiber::PulsSchuheGewicht(std::size_t i)
     const bool mitPuls = Teil(btPuls) && e.Puls > 0;
     if (mitPuls) AppendZahl(Zellentext(), e.Puls);
     if (Teil(btProzentMaxPuls) && e.Puls > 0 && person.Maximalpuls > 0) {
-        Zellentext() += mitPuls ? " (" : (ZelleLeer() ? "" : "; ");
+        Zellentext() += mitPuls ? " ("sv : (ZelleLeer() ? ""sv : "; "sv);
         AppendZahl(Zellentext(), PulsProzent(e.Puls, person.Maximalpuls));
-        Zellentext() += mitPuls ? "%)" : "%";
+        Zellentext() += mitPuls ? "%)"sv : "%"sv;
     }
     if (Teil(btSchuhe) && !e.Schuh.empty()) {
         Trenner("; ");
@@ -220,11 +223,11 @@ void TBerichtSchreiber::PulsSchuheGewicht(std::size_t i)
     if (mitGewicht) {
         Trenner("; ");
         AppendKilogramm(Zellentext(), e.Gewicht);
-        Zellentext() += " kg";
+        Zellentext() += " kg"sv;
     }
     if (Teil(btBmi) && e.Gewicht > 0 && person.Groesse > 0) {
-        Zellentext() += mitGewicht ? " (" : (ZelleLeer() ? "" : "; ");
-        Zellentext() += "BMI: ";
+        Zellentext() += mitGewicht ? " ("sv : (ZelleLeer() ? ""sv : "; "sv);
+        Zellentext() += "BMI: "sv;
         Zellentext() += BmiText(person.Groesse, e.Gewicht / 1000.0);
         if (mitGewicht) Zellentext() += ')';
     }
@@ -234,7 +237,7 @@ void TBerichtSchreiber::PulsSchuheGewicht(std::size_t i)
             const bool nachAnderem = !ZelleLeer();
             Trenner("; ");
             AppendZahl(Zellentext(), gp);
-            if (nachAnderem) Zellentext() += " GP";
+            if (nachAnderem) Zellentext() += " GP"sv;
         }
     }
 }
