@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 namespace pendrix {
@@ -16,26 +13,9 @@ using test::ReadFileBytes;
 using test::TempDir;
 using test::WriteFileBytes;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::ProgramResult;
 
-// Paths here never hold a single quote, so quoting each argument is enough.
-Result RunCli(const std::vector<std::string>& args)
-{
-    TempDir dir;
-    std::string command = std::string("'") + PENDRIX_CLI + "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFileBytes(dir.File("out"));
-    r.err = ReadFileBytes(dir.File("err"));
-    return r;
-}
+Result RunCli(const std::vector<std::string>& args) { return test::RunProgram(PENDRIX_CLI, args); }
 
 std::string Diary(const std::string& name) { return FixturePath("diaries/" + name); }
 

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 namespace pendrix {
 namespace {
 
@@ -14,26 +10,12 @@ using test::FixturePath;
 using test::ReadFileBytes;
 using test::TempDir;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::ProgramResult;
 
-// Paths and arguments here never hold a single quote, so quoting each one is enough.
-Result RunMarkup(const std::vector<std::string>& args, const std::string& input = {})
+Result RunMarkup(std::vector<std::string> args, const std::string& input = {})
 {
-    TempDir dir;
-    std::string command = std::string("'") + PENDRIX_CLI + "' markup";
-    for (const std::string& a : args) command += " '" + a + "'";
-    if (!input.empty()) command += " <'" + input + "'";
-    command += " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFileBytes(dir.File("out"));
-    r.err = ReadFileBytes(dir.File("err"));
-    return r;
+    args.insert(args.begin(), "markup");
+    return test::RunProgram(PENDRIX_CLI, args, input);
 }
 
 std::string Fixture(const std::string& name) { return FixturePath("markup/" + name); }

@@ -1,5 +1,8 @@
 #include "tests/support/test_support.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -42,6 +45,22 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& inputFile)
+{
+    TempDir dir;
+    std::string command = "'" + program + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    if (!inputFile.empty()) command += " <'" + inputFile + "'";
+    command += " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
+    const int raw = std::system(command.c_str());
+    ProgramResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFileBytes(dir.File("out"));
+    r.err = ReadFileBytes(dir.File("err"));
+    return r;
 }
 
 std::string FixturePath(const std::string& name) { return std::string(PENDRIX_FIXTURES) + "/" + name; }

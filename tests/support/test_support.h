@@ -44,6 +44,18 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string FixturePath(const std::string& name);
 
+// What a program run by RunProgram left: its exit status (-1 when it did not exit) and the
+// bytes it wrote to standard output and standard error.
+struct ProgramResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+// Runs program with the arguments (and standard input from inputFile when given). Paths and
+// arguments must not hold a single quote: each is quoted for the shell as it is.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& inputFile = {});
+
 // Compares two texts line by line and, when they differ, names the first differing line.
 ::testing::AssertionResult SameLines(const std::string& expected, const std::string& actual);
 
