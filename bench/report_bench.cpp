@@ -1,6 +1,8 @@
 // The unit report over a large diary must take less time than loading that diary: both are
 // measured here on the same 200 000 generated units, the report in the table style from the
-// first to the last unit (markup lines and the HTML page), loading from the diary file.
+// first to the last unit (markup lines and the HTML page), loading from the diary file. The
+// report writes its markup on a helper thread while the engine converts it, so times are
+// wall-clock and the CPU column counts every thread of the process.
 #include "bench/diary_generator.h"
 #include "core/diary_file.h"
 #include "reports/report_builder.h"
@@ -112,8 +114,14 @@ void BM_ReportFiltered(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(zeilen);
 }
 
-BENCHMARK(BM_LoadDiary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportTable)->Arg(0)->Arg(1)->ArgName("all_parts")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDiary)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_ReportTable)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("all_parts")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_ReportMarkup)->Arg(0)->Arg(1)->ArgName("all_parts")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportFiltered)->Unit(benchmark::kMillisecond);
 

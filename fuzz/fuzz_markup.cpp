@@ -1,9 +1,11 @@
 // Fuzzes the markup engine: any bytes, split into lines at LF, must convert without a crash,
-// the same when converted a second time, and with the style block in the same place whether its place is
-// predicted before converting or found in the collected lines. The first byte chooses
+// the same when converted a second time, with the style block in the same place whether its
+// place is predicted before converting or found in the collected lines, and the same when
+// converted while the lines come in. The first byte chooses
 // whether the document head and foot are added.
 #include "html/convert.h"
 #include "html/vektext.h"
+#include "html/vektext_stream.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,15 +23,21 @@ public:
     std::string Text;
 };
 
-void Fill(TVektext& engine, std::string_view input, bool withHead)
+template <typename F>
+void ForEachLine(std::string_view input, F&& line)
 {
     std::size_t start = 0;
     while (start < input.size()) {
         std::size_t lf = input.find('\n', start);
         if (lf == std::string_view::npos) lf = input.size();
-        engine.Add(input.substr(start, lf - start));
+        line(input.substr(start, lf - start));
         start = lf + 1;
     }
+}
+
+void Fill(TVektext& engine, std::string_view input, bool withHead)
+{
+    ForEachLine(input, [&engine](std::string_view line) { engine.Add(line); });
     if (withHead) {
         engine.WriteHeader("T\xe4tigkeit", {"<meta a>", "{Z}"});
         engine.WriteFooter();
@@ -61,6 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Collect collected;
     ConvertDocument(plain, collected, false);
     Check(streamed.Text == collected.Text, "predicted style block place differs from the collected one");
+
+    // A document with head and foot converts the same while its lines come in.
+    if (withHead) {
+        TVektext engine;
+        Collect whileComing;
+        TVektextStrom strom(engine, whileComing, "T\xe4tigkeit", {"<meta a>", "{Z}"});
+        std::string line;  // one buffer for every line, overwritten after use
+        ForEachLine(input, [&](std::string_view l) {
+            line.assign(l);
+            strom.Add(line);
+            line.assign(line.size(), '#');
+        });
+        strom.Finish();
+        Check(whileComing.Text == collected.Text, "converting while the lines come in differs");
+    }
 
     TVektext twice;
     Fill(twice, input, withHead);

@@ -6,6 +6,7 @@
 #include "html/cleanup.h"
 #include "html/inline_markup.h"
 #include "html/markup_lines.h"
+#include "html/style_block.h"
 #include "html/convert.h"
 #include "html/table_stream.h"
 #include "html/vektext.h"
@@ -15,17 +16,6 @@
 namespace pendrix {
 
 namespace {
-
-constexpr std::array<std::string_view, 3> kStyleBlock{
-    "<style type=\"text/css\">",
-    "td {vertical-align:top}",
-    "</style>",
-};
-
-void PutStyleBlock(LineSink& sink)
-{
-    for (std::string_view line : kStyleBlock) sink.Put(line);
-}
 
 class Collector final : public LineSink {
 public:
@@ -185,41 +175,47 @@ void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
     TTableStream table;
     for (std::size_t i = 0; i < total; ++i) {
         const std::string_view line = PrepareLine(Source[i], scratch);
-        if (InTable) {
-            if (EqualsUpper(line, ".ET")) {
-                EndTable(table);
-                if (Progress) Progress(i + 1, total);
-                continue;
-            }
-            if (IsTableRow(line)) {
-                AddTableRow(table, line, Source[i]);
-                if (Progress) Progress(i + 1, total);
-                continue;
-            }
-            EndTable(table);
-        }
-        if (IsTableRow(line)) {
-            TabData.Reset();
-            BeginTable(table, target, holdTables);
-            AddTableRow(table, line, Source[i]);
-        } else if (const std::string_view word = FirstWordView(line); EqualsUpper(word, ".TB")) {
-            TabData.ParseOptions(line, FixedFontPercent, PropFontPercent);
-            BeginTable(table, target, holdTables);
-        } else if (EqualsUpper(word, ".HG")) {
-            html.clear();
-            AppendBackground(line, html);
-            target.Take(html);
-        } else {
-            ZeileZuHTML(line, html);
-            target.Take(html);
-        }
-        if (place.Where == StylePlace::AfterLine && i == place.Line) PutStyleBlock(cleanup);
+        if (ConvertLine(table, line, Source[i], target, holdTables, html) && place.Where == StylePlace::AfterLine &&
+            i == place.Line)
+            PutStyleBlock(cleanup);
         if (Progress) Progress(i + 1, total);
     }
     // A table still open at the end is not written: every document ends with its foot.
     table.Drop();
     if (place.Where == StylePlace::Unknown) PutWithStyleBlock(collected, cleanup);
     cleanup.Finish();
+}
+
+bool TVektext::ConvertLine(TTableStream& table, std::string_view line, std::string_view source, LineSink& target,
+                           bool holdTables, std::string& html)
+{
+    if (InTable) {
+        if (EqualsUpper(line, ".ET")) {
+            EndTable(table);
+            return false;
+        }
+        if (IsTableRow(line)) {
+            AddTableRow(table, line, source);
+            return false;
+        }
+        EndTable(table);
+    }
+    if (IsTableRow(line)) {
+        TabData.Reset();
+        BeginTable(table, target, holdTables);
+        AddTableRow(table, line, source);
+    } else if (const std::string_view word = FirstWordView(line); EqualsUpper(word, ".TB")) {
+        TabData.ParseOptions(line, FixedFontPercent, PropFontPercent);
+        BeginTable(table, target, holdTables);
+    } else if (EqualsUpper(word, ".HG")) {
+        html.clear();
+        AppendBackground(line, html);
+        target.Take(html);
+    } else {
+        ZeileZuHTML(line, html);
+        target.Take(html);
+    }
+    return true;
 }
 
 void TVektext::BeginTable(TTableStream& table, LineSink& sink, bool hold)
@@ -229,9 +225,16 @@ void TVektext::BeginTable(TTableStream& table, LineSink& sink, bool hold)
 }
 
 // A row is handed on as a view of the source unless preparing changed it: a long table then
-// costs no copy of its rows.
+// costs no copy of its rows. While streaming, the line is gone once the next one comes: the
+// table writer holds on to the last two rows, which are kept apart.
 void TVektext::AddTableRow(TTableStream& table, std::string_view line, std::string_view source)
 {
+    if (streaming_) {
+        std::string& row = streamRows_[streamRow_++ % streamRows_.size()];
+        row.assign(line);
+        table.Add(row);
+        return;
+    }
     if (line.data() == source.data()) {
         table.Add(line);
         return;

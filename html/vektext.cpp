@@ -2,6 +2,7 @@
 
 #include <ios>
 #include <ostream>
+#include <utility>
 
 namespace pendrix {
 
@@ -24,12 +25,28 @@ void TVektext::Add(std::string_view line)
     Modified = true;
 }
 
-void TVektext::WriteHeader(std::string_view title, const std::vector<std::string>& headLines)
+void TVektext::Add(LineList&& lines)
+{
+    Source.Append(std::move(lines));
+    Modified = true;
+}
+
+std::vector<std::string> DocumentHead(std::string_view title, const std::vector<std::string>& headLines,
+                                      std::string_view pageColor)
 {
     std::vector<std::string> head{"{*<html>*}", "{*<head>*}", "{*<title>*}" + std::string(title) + "{*</title>*}"};
     for (const std::string& line : headLines) head.push_back("{*" + line + "*}");
     head.emplace_back("{*</head>*}");
-    head.push_back(PageColor.empty() ? std::string("{*<body>*}") : "{*<body bgcolor=\"" + PageColor + "\">*}");
+    head.push_back(pageColor.empty() ? std::string("{*<body>*}")
+                                     : "{*<body bgcolor=\"" + std::string(pageColor) + "\">*}");
+    return head;
+}
+
+std::vector<std::string> DocumentFoot() { return {"{*</body>*}", "{*</html>*}"}; }
+
+void TVektext::WriteHeader(std::string_view title, const std::vector<std::string>& headLines)
+{
+    const std::vector<std::string> head = DocumentHead(title, headLines, PageColor);
     for (auto line = head.rbegin(); line != head.rend(); ++line) Source.push_front(*line);
     // The head changes the document as much as any added line: a later WriteTo converts again.
     Modified = true;
@@ -37,8 +54,7 @@ void TVektext::WriteHeader(std::string_view title, const std::vector<std::string
 
 void TVektext::WriteFooter()
 {
-    Source.push_back("{*</body>*}");
-    Source.push_back("{*</html>*}");
+    for (const std::string& line : DocumentFoot()) Source.push_back(line);
     Modified = true;
 }
 

@@ -7,6 +7,7 @@
 #include "html/line_sink.h"
 #include "html/tabdata.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,8 @@ public:
     std::function<void(std::size_t done, std::size_t total)> Progress;
 
     void Add(std::string_view line);
+    // Adds lines made elsewhere, without copying them.
+    void Add(LineList&& lines);
     // Puts the document head in front of the lines added so far; reads PageColor.
     void WriteHeader(std::string_view title, const std::vector<std::string>& headLines = {});
     void WriteFooter();
@@ -65,13 +68,27 @@ public:
 
 private:
     friend void ConvertDocument(TVektext& engine, LineSink& sink, bool predictStylePlace);
+    friend class TVektextStrom;
     void ConvertSource(LineSink& sink, bool predictStylePlace);
+    // Converts one prepared line into target; false for a line that went into an open table
+    // or ended it.
+    bool ConvertLine(TTableStream& table, std::string_view line, std::string_view source, LineSink& target,
+                     bool holdTables, std::string& html);
     void ConvertTextLine(std::string_view line, std::string& html);
     void AppendRuleLine(std::string_view line, std::string& html);
     void AppendBackground(std::string_view line, std::string& html) const;
     void BeginTable(TTableStream& table, LineSink& sink, bool hold);
     void AddTableRow(TTableStream& table, std::string_view line, std::string_view source);
     void EndTable(TTableStream& table);
+
+    bool streaming_ = false;
+    std::array<std::string, 3> streamRows_;
+    std::size_t streamRow_ = 0;
 };
+
+// The lines WriteHeader puts in front of a document and WriteFooter behind it.
+std::vector<std::string> DocumentHead(std::string_view title, const std::vector<std::string>& headLines,
+                                      std::string_view pageColor);
+std::vector<std::string> DocumentFoot();
 
 }  // namespace pendrix

@@ -299,22 +299,38 @@ bool EinheitAusgewaehlt(const TEinheit& e, int filter, const std::string& art)
     }
 }
 
-void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                      const TFilterEinstellungen& filter, const TZeilenZiel& zeile)
+void BerichtsAnfang(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TZeilenZiel& zeile)
 {
     zeile("{*<h1>*}{F+}{U+}" + BerichtsUeberschrift(auswahl.Ueberschrift, auswahl.Von, auswahl.Bis) +
           "{F-}{U-}{*</h1>*}");
+    TBerichtSchreiber(tagebuch, auswahl, zeile).Kopf();
+}
+
+void BerichtsEinheiten(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                       const TFilterEinstellungen& filter, std::size_t von, std::size_t bis, const TZeilenZiel& zeile)
+{
     TBerichtSchreiber schreiber(tagebuch, auswahl, zeile);
-    schreiber.Kopf();
     const TFilterPruefung pruefung(filter);
-    for (std::size_t i = 0; i < tagebuch.Einheiten.size(); ++i) {
+    for (std::size_t i = von; i < bis && i < tagebuch.Einheiten.size(); ++i) {
         const TEinheit& e = tagebuch.Einheiten[i];
         if (!DateInRange(e.Datum, auswahl.Von, auswahl.Bis)) continue;
         if (!EinheitAusgewaehlt(e, auswahl.Filter, auswahl.Art)) continue;
         if (!pruefung.Passt(tagebuch, i)) continue;
         schreiber.Einheit(i);
     }
+}
+
+void BerichtsEnde(const TBerichtsAuswahl& auswahl, const TZeilenZiel& zeile)
+{
     zeile(auswahl.Stil == kStilJournal ? ".ze" : ".et");
+}
+
+void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                      const TFilterEinstellungen& filter, const TZeilenZiel& zeile)
+{
+    BerichtsAnfang(tagebuch, auswahl, zeile);
+    BerichtsEinheiten(tagebuch, auswahl, filter, 0, tagebuch.Einheiten.size(), zeile);
+    BerichtsEnde(auswahl, zeile);
 }
 
 std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,

@@ -8,6 +8,7 @@
 #include "reports/filter.h"
 #include "reports/report_columns.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,14 @@ bool EinheitAusgewaehlt(const TEinheit& e, int filter, const std::string& art);
 using TZeilenZiel = std::function<void(std::string_view)>;
 void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
                       const TFilterEinstellungen& filter, const TZeilenZiel& zeile);
+// The same lines in three parts: the heading and the table's head, the lines of the units
+// with index von up to bis (excluded), the end. Units are written each on its own, so the
+// lines of a range split in two are those of the whole range: a long report can write its
+// halves on two threads and join them in order.
+void BerichtsAnfang(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TZeilenZiel& zeile);
+void BerichtsEinheiten(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                       const TFilterEinstellungen& filter, std::size_t von, std::size_t bis, const TZeilenZiel& zeile);
+void BerichtsEnde(const TBerichtsAuswahl& auswahl, const TZeilenZiel& zeile);
 // The same lines collected.
 std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
                                         const TFilterEinstellungen& filter);

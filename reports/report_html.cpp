@@ -1,7 +1,18 @@
 #include "reports/report_html.h"
 
 #include "core/files.h"
-#include "html/vektext.h"
+#include "core/helper_thread.h"
+#include "html/line_list.h"
+#include "html/vektext_stream.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string_view>
+#include <utility>
 
 namespace pendrix {
 
@@ -21,6 +32,134 @@ private:
     std::string& bytes_;
 };
 
+// Units looked at between two progress reports; their lines go to the engine together.
+constexpr std::size_t kEinheitenJeStueck = 2048;
+// From this many units on, a helper thread writes the markup while the engine converts it.
+constexpr std::size_t kMitHelferAb = 8 * kEinheitenJeStueck;
+
+// The markup of a run of units, and how many of the diary's units are done with it.
+struct TStueck {
+    LineList Zeilen;
+    std::size_t Bis = 0;
+};
+
+// The runs of markup on their way from the helper thread to the engine, in order.
+class TStueckSchlange {
+public:
+    void Hinein(TStueck stueck)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stuecke_.push_back(std::move(stueck));
+        }
+        geaendert_.notify_one();
+    }
+    // No more runs will come.
+    void Schluss()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            schluss_ = true;
+        }
+        geaendert_.notify_one();
+    }
+    // The next run; false once there is none left.
+    bool Heraus(TStueck& stueck)
+    {
+        std::unique_lock lock(mutex_);
+        geaendert_.wait(lock, [this] { return schluss_ || !stuecke_.empty(); });
+        if (stuecke_.empty()) return false;
+        stueck = std::move(stuecke_.front());
+        stuecke_.pop_front();
+        return true;
+    }
+    // The engine gave up: the helper stops at its next run.
+    void Abbrechen() { abgebrochen_ = true; }
+    bool Abgebrochen() const { return abgebrochen_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable geaendert_;
+    std::deque<TStueck> stuecke_;
+    bool schluss_ = false;
+    std::atomic<bool> abgebrochen_ = false;
+};
+
+class TSeite {
+public:
+    TSeite(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TFilterEinstellungen& filter,
+           const TBerichtFortschritt& fortschritt)
+        : tagebuch_(tagebuch), auswahl_(auswahl), filter_(filter), fortschritt_(fortschritt)
+    {
+    }
+
+    // The markup of the units into the stream, run by run, with a report of progress after
+    // each run.
+    void Einheiten(TVektextStrom& strom) const
+    {
+        const std::size_t alle = tagebuch_.Einheiten.size();
+        if (alle >= kMitHelferAb && HelperThread::Worthwhile()) {
+            MitHelfer(strom);
+            return;
+        }
+        const TZeilenZiel hinein = [&strom](std::string_view zeile) { strom.Add(zeile); };
+        for (std::size_t von = 0; von < alle; von += kEinheitenJeStueck) {
+            const std::size_t bis = std::min(alle, von + kEinheitenJeStueck);
+            BerichtsEinheiten(tagebuch_, auswahl_, filter_, von, bis, hinein);
+            Fortschritt(bis);
+        }
+    }
+
+private:
+    // The helper thread writes the markup of the runs while the engine converts those done.
+    void MitHelfer(TVektextStrom& strom) const
+    {
+        TStueckSchlange schlange;
+        HelperThread helfer;
+        helfer.Start([this, &schlange] {
+            try {
+                Schreiben(schlange);
+            } catch (...) {
+                schlange.Schluss();
+                throw;
+            }
+            schlange.Schluss();
+        });
+        try {
+            for (TStueck stueck; schlange.Heraus(stueck);) {
+                for (std::string_view zeile : stueck.Zeilen) strom.Add(zeile);
+                Fortschritt(stueck.Bis);
+            }
+        } catch (...) {
+            schlange.Abbrechen();
+            throw;
+        }
+        helfer.Wait();
+    }
+
+    void Schreiben(TStueckSchlange& schlange) const
+    {
+        const std::size_t alle = tagebuch_.Einheiten.size();
+        for (std::size_t von = 0; von < alle && !schlange.Abgebrochen(); von += kEinheitenJeStueck) {
+            TStueck stueck;
+            stueck.Bis = std::min(alle, von + kEinheitenJeStueck);
+            BerichtsEinheiten(tagebuch_, auswahl_, filter_, von, stueck.Bis,
+                              [&stueck](std::string_view zeile) { stueck.Zeilen.push_back(zeile); });
+            schlange.Hinein(std::move(stueck));
+        }
+    }
+
+    void Fortschritt(std::size_t fertig) const
+    {
+        if (fortschritt_) fortschritt_(fertig, tagebuch_.Einheiten.size());
+    }
+
+    const TLauftagebuch& tagebuch_;
+    const TBerichtsAuswahl& auswahl_;
+    const TFilterEinstellungen& filter_;
+    const TBerichtFortschritt& fortschritt_;
+};
+
 }  // namespace
 
 std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
@@ -28,23 +167,20 @@ std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& a
                         const TBerichtFortschritt& fortschritt)
 {
     TVektext engine;
-    std::size_t markup = 0;
-    BerichtSchreiben(tagebuch, auswahl, filter, [&engine, &markup](std::string_view zeile) {
-        engine.Add(zeile);
-        markup += zeile.size();
-    });
     engine.PageColor = layout.Bg;
     engine.TableColor = layout.TabBg;
     engine.HeaderColor = layout.TabHeaderBg;
-    engine.WriteHeader(auswahl.Titel, layout.Stilanweisungen);
-    engine.WriteFooter();
-    engine.Progress = fortschritt;
     std::string html;
-    // Table markup grows by one half to two thirds on its way to HTML; reserving enough avoids
-    // copying a long page when the string grows.
-    html.reserve(2 * markup + 4096);
+    // A table row of markup grows by about two thirds on its way to HTML; reserving enough
+    // avoids copying a long page when the string grows.
+    html.reserve(tagebuch.Einheiten.size() * 256 + 4096);
     HtmlBytes sink(html);
-    engine.Convert(sink);
+    TVektextStrom strom(engine, sink, auswahl.Titel, layout.Stilanweisungen);
+    const TZeilenZiel hinein = [&strom](std::string_view zeile) { strom.Add(zeile); };
+    BerichtsAnfang(tagebuch, auswahl, hinein);
+    TSeite(tagebuch, auswahl, filter, fortschritt).Einheiten(strom);
+    BerichtsEnde(auswahl, hinein);
+    strom.Finish();
     return html;
 }
 

@@ -1,6 +1,7 @@
 // The unit report as the page "BERICHT.HTM": the markup lines go straight into the engine,
 // which gets the user's colours, the page title and style lines in the document head, and
-// the foot.
+// the foot. The engine converts the lines as they are written; for a long diary a helper
+// thread writes them meanwhile.
 #pragma once
 
 #include "core/diary.h"
@@ -16,8 +17,8 @@ namespace pendrix {
 
 inline constexpr const char* kBerichtDatei = "BERICHT.HTM";
 
-// Called once per markup line while the page is converted (done, total), so that a window
-// can show progress.
+// Called while the page is written with the units looked at so far and all units of the
+// diary, so that a window can show progress.
 using TBerichtFortschritt = std::function<void(std::size_t, std::size_t)>;
 
 // The HTML bytes of the page (CR LF lines, Windows-1252); the page title is auswahl.Titel.

@@ -1,10 +1,14 @@
 #include "reports/report_html.h"
 
 #include "core/diary_file.h"
+#include "html/vektext.h"
 #include "reports/report_builder.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace pendrix {
 namespace {
@@ -50,23 +54,75 @@ TEST(BerichtHtml, DiaryTextsNeverActAsMarkup)
     }
 }
 
-TEST(BerichtHtml, ReportsProgressOncePerLine)
+// The page in one piece the plain way: every markup line into the engine, head and foot,
+// one conversion.
+std::string SeiteInEinemStueck(const TLauftagebuch& tb, const TBerichtsAuswahl& a, const TGlobalSettings& layout)
+{
+    TVektext engine;
+    for (const std::string& zeile : BerichtsZeilen(tb, a, {})) engine.Add(zeile);
+    engine.PageColor = layout.Bg;
+    engine.TableColor = layout.TabBg;
+    engine.HeaderColor = layout.TabHeaderBg;
+    engine.WriteHeader(a.Titel, layout.Stilanweisungen);
+    engine.WriteFooter();
+    return engine.WriteTo();
+}
+
+// A diary long enough that a helper thread writes the markup while the engine converts it:
+// units with every kind of value, some of them left out by the selection.
+TLauftagebuch LangesTagebuch(std::size_t einheiten)
+{
+    TLauftagebuch tb = Sonderzeichen();
+    const std::vector<TEinheit> muster = tb.Einheiten;
+    tb.Einheiten.clear();
+    for (std::size_t i = 0; i < einheiten; ++i) {
+        TEinheit e = muster[i % muster.size()];
+        e.Datum = "2005" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "15000000";
+        e.Streckenlaenge = static_cast<std::int32_t>(i % 7 == 0 ? 0 : 1000 + i % 20000);
+        e.Dauer = static_cast<std::int32_t>(i % 5 == 0 ? 0 : 600 + i % 7000);
+        tb.Einheiten.push_back(e);
+    }
+    return tb;
+}
+
+TEST(BerichtHtml, LongDiaryGivesThePageOfTheWholeConversion)
+{
+    const TLauftagebuch tb = LangesTagebuch(40000);
+    TGlobalSettings layout;
+    layout.Stilanweisungen = {"<meta name=\"x\">"};
+    for (const int stil : {kStilSpalten, kStilJournal}) {
+        TBerichtsAuswahl a = AlleTeile(stil);
+        a.Bis = "20051231000000";
+        a.Filter = bfMitStreckeUndDauer;
+        std::vector<std::size_t> stand;
+        const std::string html = BerichtHtml(tb, a, {}, layout, [&](std::size_t fertig, std::size_t alle) {
+            EXPECT_EQ(alle, tb.Einheiten.size());
+            stand.push_back(fertig);
+        });
+        EXPECT_TRUE(SameLines(SeiteInEinemStueck(tb, a, layout), html)) << "style " << stil;
+        // Progress goes forward to the last unit.
+        ASSERT_FALSE(stand.empty());
+        EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+        EXPECT_EQ(stand.back(), tb.Einheiten.size());
+    }
+}
+
+TEST(BerichtHtml, ReportsProgressUpToTheLastUnit)
 {
     const TLauftagebuch tb = Sonderzeichen();
     const TBerichtsAuswahl a = AlleTeile(kStilJournal);
-    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
     std::size_t aufrufe = 0;
     std::size_t letzterStand = 0;
     std::size_t gesamt = 0;
-    BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
+    const std::string html = BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
         ++aufrufe;
         letzterStand = fertig;
         gesamt = alle;
     });
-    // The head adds five lines (no style lines), the foot two.
-    EXPECT_EQ(gesamt, zeilen.size() + 7);
-    EXPECT_EQ(aufrufe, gesamt);
+    EXPECT_GE(aufrufe, 1u);
+    EXPECT_EQ(gesamt, tb.Einheiten.size());
     EXPECT_EQ(letzterStand, gesamt);
+    EXPECT_TRUE(SameLines(SeiteInEinemStueck(tb, a, TGlobalSettings{}), html));
 }
 
 TEST(BerichtSpeichern, WritesThePageOrSaysWhyNot)
