@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace pendrix {
 
@@ -62,16 +61,6 @@ LineList& LineList::operator=(LineList&& other) noexcept
         other.lines_.clear();
     }
     return *this;
-}
-
-void LineList::Append(LineList&& other)
-{
-    if (this == &other || other.lines_.empty()) return;
-    // The blocks join in front of the current one, which goes on taking short lines.
-    const auto at = blocks_.empty() ? blocks_.end() : blocks_.end() - 1;
-    blocks_.insert(at, std::make_move_iterator(other.blocks_.begin()), std::make_move_iterator(other.blocks_.end()));
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
-    other = LineList();
 }
 
 void LineList::clear()

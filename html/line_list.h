@@ -34,8 +34,6 @@ public:
 
     void push_back(std::string_view line) { lines_.push_back(Store(line)); }
     void push_front(std::string_view line) { lines_.push_front(Store(line)); }
-    // Moves the lines of other behind these without copying their bytes; other is left empty.
-    void Append(LineList&& other);
     // Drops every line; the first block is kept for the next lines.
     void clear();
 

@@ -2,7 +2,6 @@
 
 #include <ios>
 #include <ostream>
-#include <utility>
 
 namespace pendrix {
 
@@ -22,12 +21,6 @@ private:
 void TVektext::Add(std::string_view line)
 {
     Source.push_back(line);
-    Modified = true;
-}
-
-void TVektext::Add(LineList&& lines)
-{
-    Source.Append(std::move(lines));
     Modified = true;
 }
 

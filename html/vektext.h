@@ -45,8 +45,6 @@ public:
     std::function<void(std::size_t done, std::size_t total)> Progress;
 
     void Add(std::string_view line);
-    // Adds lines made elsewhere, without copying them.
-    void Add(LineList&& lines);
     // Puts the document head in front of the lines added so far; reads PageColor.
     void WriteHeader(std::string_view title, const std::vector<std::string>& headLines = {});
     void WriteFooter();
