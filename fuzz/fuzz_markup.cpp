@@ -1,7 +1,7 @@
 // Fuzzes the markup engine: any bytes, split into lines at LF, must convert without a crash,
 // the same when converted a second time, with the style block in the same place whether its
 // place is predicted before converting or found in the collected lines, and the same when
-// converted while the lines come in. The first byte chooses
+// converted while the lines come in (unless that owns up to a body line that came too late). The first byte chooses
 // whether the document head and foot are added.
 #include "html/convert.h"
 #include "html/vektext.h"
@@ -81,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             strom.Add(line);
             line.assign(line.size(), '#');
         });
-        strom.Finish();
-        Check(whileComing.Text == collected.Text, "converting while the lines come in differs");
+        // Unless Finish owns up to a body line after the table began.
+        if (strom.Finish())
+            Check(whileComing.Text == collected.Text, "converting while the lines come in differs");
+        else
+            Check(whileComing.Text != collected.Text, "converting while the lines come in says it differs, but does not");
     }
 
     TVektext twice;

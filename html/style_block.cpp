@@ -23,6 +23,43 @@ void PutStyleBlock(LineSink& sink)
 
 void StyleBlockPlacer::Put(std::string_view line)
 {
+    if (Placed(line)) {
+        next_.Put(line);
+        return;
+    }
+    Hold(line);
+}
+
+void StyleBlockPlacer::Take(std::string& line)
+{
+    if (Placed(line)) {
+        next_.Take(line);
+        return;
+    }
+    Hold(line);
+}
+
+// Whether the line passes at once: the block is in, or goes in now that the document has
+// shown a table and a body line and this line is none. A body line after the block loses
+// the bet.
+bool StyleBlockPlacer::Placed(std::string_view line)
+{
+    if (placed_) {
+        if (IsBodyLine(line)) lost_ = true;
+        return true;
+    }
+    if (!table_ || !bodySeen_ || IsBodyLine(line)) return false;
+    // held_ starts with the last body line.
+    next_.Put(held_[0]);
+    PutStyleBlock(next_);
+    for (std::size_t i = 1; i < held_.size(); ++i) next_.Put(held_[i]);
+    held_.clear();
+    placed_ = true;
+    return true;
+}
+
+void StyleBlockPlacer::Hold(std::string_view line)
+{
     if (IsBodyLine(line)) {
         Release();
         bodySeen_ = true;
@@ -30,9 +67,9 @@ void StyleBlockPlacer::Put(std::string_view line)
     held_.push_back(line);
 }
 
-void StyleBlockPlacer::Finish()
+bool StyleBlockPlacer::Finish()
 {
-    if (table_) {
+    if (table_ && !placed_) {
         std::size_t i = 0;
         if (bodySeen_ && !held_.empty()) next_.Put(held_[i++]);
         PutStyleBlock(next_);
@@ -40,6 +77,7 @@ void StyleBlockPlacer::Finish()
         held_.clear();
     }
     Release();
+    return !lost_;
 }
 
 void StyleBlockPlacer::Release()

@@ -27,13 +27,14 @@ void TVektextStrom::Add(std::string_view line)
     if (engine_.InTable && !wasInTable) placer_.TableSeen();
 }
 
-void TVektextStrom::Finish()
+bool TVektextStrom::Finish()
 {
     for (const std::string& line : DocumentFoot()) Add(line);
     table_.Drop();
     engine_.InTable = false;
-    placer_.Finish();
+    const bool exact = placer_.Finish();
     cleanup_.Finish();
+    return exact;
 }
 
 }  // namespace pendrix

@@ -1,9 +1,10 @@
 // A whole document converted while its lines are still being made, for documents too long
 // to keep their markup: the head goes out at once, every line is converted as it comes, and
 // Finish adds the foot. The HTML is that of adding the same lines to the engine, then
-// WriteHeader, WriteFooter and Convert. As the foot ends every table, rows are written while
-// they come in; only the HTML from the last body line on is held until the end, where the
-// style block goes in behind it.
+// WriteHeader, WriteFooter and Convert, with one exception Finish owns up to: the style
+// block goes in behind the last body line seen once the document has shown a table, so a
+// body line after that (raw "<body" markup in the text) leaves the block in the wrong place.
+// As the foot ends every table, rows are written while they come in.
 #pragma once
 
 #include "html/cleanup.h"
@@ -28,8 +29,10 @@ public:
     TVektextStrom& operator=(const TVektextStrom&) = delete;
 
     void Add(std::string_view line);
-    // Converts the foot and hands on what is held; call once after the last line.
-    void Finish();
+    // Converts the foot and hands on what is held; call once after the last line. False
+    // when a body line came after the style block went in: the caller then converts the
+    // document in one piece instead.
+    bool Finish();
 
 private:
     TVektext& engine_;

@@ -162,15 +162,23 @@ private:
 
 }  // namespace
 
-std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                        const TFilterEinstellungen& filter, const TGlobalSettings& layout,
-                        const TBerichtFortschritt& fortschritt)
+namespace {
+
+TVektext Engine(const TGlobalSettings& layout)
 {
     TVektext engine;
     engine.PageColor = layout.Bg;
     engine.TableColor = layout.TabBg;
     engine.HeaderColor = layout.TabHeaderBg;
-    std::string html;
+    return engine;
+}
+
+// The page converted while its markup is written. False when the engine could not place
+// the style block while streaming (a body line in the markup after the table began).
+bool SeiteImStrom(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TFilterEinstellungen& filter,
+                  const TGlobalSettings& layout, const TBerichtFortschritt& fortschritt, std::string& html)
+{
+    TVektext engine = Engine(layout);
     // A table row of markup grows by about two thirds on its way to HTML; reserving enough
     // avoids copying a long page when the string grows.
     html.reserve(tagebuch.Einheiten.size() * 256 + 4096);
@@ -180,8 +188,24 @@ std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& a
     BerichtsAnfang(tagebuch, auswahl, hinein);
     TSeite(tagebuch, auswahl, filter, fortschritt).Einheiten(strom);
     BerichtsEnde(auswahl, hinein);
-    strom.Finish();
-    return html;
+    return strom.Finish();
+}
+
+}  // namespace
+
+std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                        const TFilterEinstellungen& filter, const TGlobalSettings& layout,
+                        const TBerichtFortschritt& fortschritt)
+{
+    std::string html;
+    if (SeiteImStrom(tagebuch, auswahl, filter, layout, fortschritt, html)) return html;
+    // The report's own lines never make a body line, as every text in them is escaped; but
+    // should one, the page is converted in one piece.
+    TVektext engine = Engine(layout);
+    BerichtSchreiben(tagebuch, auswahl, filter, [&engine](std::string_view zeile) { engine.Add(zeile); });
+    engine.WriteHeader(auswahl.Titel, layout.Stilanweisungen);
+    engine.WriteFooter();
+    return engine.WriteTo();
 }
 
 bool BerichtSpeichern(const std::string& fileName, const std::string& html)

@@ -40,17 +40,42 @@ std::string InOnePiece(const Document& d)
     return out.Text;
 }
 
-std::string Streamed(const Document& d)
+struct StreamResult {
+    std::string Html;
+    bool Exact = false;  // what Finish said
+};
+
+StreamResult StreamedOrNot(const Document& d)
 {
     TVektext engine;
     engine.PageColor = d.PageColor;
     Collect out;
     TVektextStrom strom(engine, out, d.Title, d.HeadLines);
     for (const std::string& line : d.Lines) strom.Add(line);
-    strom.Finish();
-    return out.Text;
+    const bool exact = strom.Finish();
+    return {out.Text, exact};
 }
 
+std::string Streamed(const Document& d)
+{
+    const StreamResult r = StreamedOrNot(d);
+    EXPECT_TRUE(r.Exact);
+    return r.Html;
+}
+
+// Either the HTML of the whole conversion, or Finish owns up to a body line that came too
+// late, and then the HTML differs indeed.
+::testing::AssertionResult SameOrOwnedUpTo(const Document& d)
+{
+    const StreamResult r = StreamedOrNot(d);
+    const std::string whole = InOnePiece(d);
+    if (r.Exact) return SameLines(whole, r.Html);
+    if (whole == r.Html) return ::testing::AssertionFailure() << "Finish said false, yet the HTML is the same";
+    return ::testing::AssertionSuccess();
+}
+
+// Every example case with head and foot: the same HTML, or (for the cases with a body line
+// after a table) Finish says it is not.
 TEST(TVektextStrom, GivesTheHtmlOfEveryExampleConvertedInOnePiece)
 {
     for (const std::string& file : MarkupExampleFiles()) {
@@ -62,18 +87,19 @@ TEST(TVektextStrom, GivesTheHtmlOfEveryExampleConvertedInOnePiece)
                 if (name == "HeadLine") d.HeadLines.push_back(value);
                 if (name == "PageColor") d.PageColor = value;
             }
-            EXPECT_TRUE(SameLines(InOnePiece(d), Streamed(d))) << example.File << ":" << example.Line << ": " << example.Title;
+            EXPECT_TRUE(SameOrOwnedUpTo(d)) << example.File << ":" << example.Line << ": " << example.Title;
         }
     }
 }
 
 // Documents where the style block's place is not the head's body line: a later line gives
-// a body line, the line mode makes one, or there is no table and so no block at all.
+// a body line before any table, the line mode makes one, or there is no table and so no
+// block at all.
 TEST(TVektextStrom, PutsTheStyleBlockWhereTheWholeDocumentWantsIt)
 {
     const std::vector<std::vector<std::string>> documents = {
-        {"{Z}a{Z}b", "{*<body class=x>*}", "Text"},
-        {".tb", "a{Z}b", ".et", "{*<body>*}", ".ZA", "{*<body*}", ".ZE"},
+        {"Text", "{*<body class=x>*}", "{Z}a{Z}b"},
+        {"{*<body>*}", ".ZA", "{*<body*}", ".ZE", ".tb", "a{Z}b", ".et"},
         {"{*<body>*}", "nur Text", ".RC"},
         {".ZA", "{*<body*}", "{Z}x", ".ZE"},
         {"a\tb{Z}c", "x{Z}\ty", "\x84{Z}\x94", "z{Z}\x81", ".et", "Ende"},
@@ -85,6 +111,22 @@ TEST(TVektextStrom, PutsTheStyleBlockWhereTheWholeDocumentWantsIt)
         std::string all;
         for (const std::string& line : d.Lines) all += line + " | ";
         EXPECT_TRUE(SameLines(InOnePiece(d), Streamed(d))) << all;
+    }
+}
+
+// A body line after a table has begun comes too late for the block, which went in behind the
+// head's body line: Finish says so, and the HTML is indeed not that of the whole conversion.
+TEST(TVektextStrom, SaysWhenABodyLineCameTooLate)
+{
+    for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
+             {"{Z}a{Z}b", "{*<body class=x>*}", "Text"},
+             {".tb", "a{Z}b", ".et", "Text", "{*<BODY class=y>*}"},
+         }) {
+        Document d;
+        d.Lines = lines;
+        const StreamResult r = StreamedOrNot(d);
+        EXPECT_FALSE(r.Exact) << lines.front();
+        EXPECT_NE(InOnePiece(d), r.Html) << lines.front();
     }
 }
 
@@ -107,7 +149,7 @@ TEST(TVektextStrom, AgreesWithTheWholeConversionOnRandomDocuments)
         for (std::size_t k = length(random); k > 0; --k) d.Lines.push_back(pieces[piece(random)]);
         std::string all;
         for (const std::string& line : d.Lines) all += line + " | ";
-        ASSERT_TRUE(SameLines(InOnePiece(d), Streamed(d))) << "document " << n << ": " << all;
+        ASSERT_TRUE(SameOrOwnedUpTo(d)) << "document " << n << ": " << all;
     }
 }
 
