@@ -31,7 +31,7 @@ private:
     std::string& bytes_;
 };
 
-// Units looked at between two progress reports; their lines go to the engine together.
+// Units whose markup goes from the helper thread to the engine in one piece.
 constexpr std::size_t kEinheitenJeStueck = 2048;
 // From this many units on, a helper thread writes the markup while the engine converts it.
 constexpr std::size_t kMitHelferAb = 8 * kEinheitenJeStueck;
@@ -84,34 +84,17 @@ private:
     std::atomic<bool> abgebrochen_ = false;
 };
 
-class TSeite {
+// For a long diary: a helper thread writes the markup in runs of units while the engine
+// converts the runs already written, with a report of progress after each run.
+class TMarkupMitHelfer {
 public:
-    TSeite(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TFilterEinstellungen& filter,
-           const TBerichtFortschritt& fortschritt)
+    TMarkupMitHelfer(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TFilterEinstellungen& filter,
+                     const TBerichtFortschritt& fortschritt)
         : tagebuch_(tagebuch), auswahl_(auswahl), filter_(filter), fortschritt_(fortschritt)
     {
     }
 
-    // The markup of the units into the stream, run by run, with a report of progress after
-    // each run.
     void Einheiten(TVektextStrom& strom) const
-    {
-        const std::size_t alle = tagebuch_.Einheiten.size();
-        if (alle >= kMitHelferAb && HelperThread::Worthwhile()) {
-            MitHelfer(strom);
-            return;
-        }
-        const TZeilenZiel hinein = [&strom](std::string_view zeile) { strom.Add(zeile); };
-        for (std::size_t von = 0; von < alle; von += kEinheitenJeStueck) {
-            const std::size_t bis = std::min(alle, von + kEinheitenJeStueck);
-            BerichtsEinheiten(tagebuch_, auswahl_, filter_, von, bis, hinein);
-            Fortschritt(bis);
-        }
-    }
-
-private:
-    // The helper thread writes the markup of the runs while the engine converts those done.
-    void MitHelfer(TVektextStrom& strom) const
     {
         TStueckSchlange schlange;
         HelperThread helfer;
@@ -127,7 +110,7 @@ private:
         try {
             for (TStueck stueck; schlange.Heraus(stueck);) {
                 for (std::string_view zeile : stueck.Zeilen) strom.Add(zeile);
-                Fortschritt(stueck.Bis);
+                if (fortschritt_) fortschritt_(stueck.Bis, tagebuch_.Einheiten.size());
             }
         } catch (...) {
             schlange.Abbrechen();
@@ -136,6 +119,7 @@ private:
         helfer.Wait();
     }
 
+private:
     void Schreiben(TStueckSchlange& schlange) const
     {
         const std::size_t alle = tagebuch_.Einheiten.size();
@@ -148,20 +132,11 @@ private:
         }
     }
 
-    void Fortschritt(std::size_t fertig) const
-    {
-        if (fortschritt_) fortschritt_(fertig, tagebuch_.Einheiten.size());
-    }
-
     const TLauftagebuch& tagebuch_;
     const TBerichtsAuswahl& auswahl_;
     const TFilterEinstellungen& filter_;
     const TBerichtFortschritt& fortschritt_;
 };
-
-}  // namespace
-
-namespace {
 
 TVektext Engine(const TGlobalSettings& layout)
 {
@@ -172,8 +147,33 @@ TVektext Engine(const TGlobalSettings& layout)
     return engine;
 }
 
-// The page converted while its markup is written. False when the engine could not place
-// the style block while streaming (a body line in the markup after the table began).
+// The page in one piece: every markup line into the engine, which converts them with a
+// report of progress per line.
+std::string SeiteInEinemStueck(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                               const TFilterEinstellungen& filter, const TGlobalSettings& layout,
+                               const TBerichtFortschritt& fortschritt)
+{
+    TVektext engine = Engine(layout);
+    std::size_t markup = 0;
+    BerichtSchreiben(tagebuch, auswahl, filter, [&engine, &markup](std::string_view zeile) {
+        engine.Add(zeile);
+        markup += zeile.size();
+    });
+    engine.WriteHeader(auswahl.Titel, layout.Stilanweisungen);
+    engine.WriteFooter();
+    engine.Progress = fortschritt;
+    std::string html;
+    // Table markup grows by one half to two thirds on its way to HTML; reserving enough
+    // avoids copying a long page when the string grows.
+    html.reserve(2 * markup + 4096);
+    HtmlBytes sink(html);
+    engine.Convert(sink);
+    return html;
+}
+
+// The page converted while a helper thread writes its markup. False when the engine could
+// not place the style block while streaming (a body line in the markup after the table
+// began), which the report's escaped texts never make.
 bool SeiteImStrom(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TFilterEinstellungen& filter,
                   const TGlobalSettings& layout, const TBerichtFortschritt& fortschritt, std::string& html)
 {
@@ -185,7 +185,7 @@ bool SeiteImStrom(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl
     TVektextStrom strom(engine, sink, auswahl.Titel, layout.Stilanweisungen);
     const TZeilenZiel hinein = [&strom](std::string_view zeile) { strom.Add(zeile); };
     BerichtsAnfang(tagebuch, auswahl, hinein);
-    TSeite(tagebuch, auswahl, filter, fortschritt).Einheiten(strom);
+    TMarkupMitHelfer(tagebuch, auswahl, filter, fortschritt).Einheiten(strom);
     BerichtsEnde(auswahl, hinein);
     return strom.Finish();
 }
@@ -196,15 +196,13 @@ std::string BerichtHtml(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& a
                         const TFilterEinstellungen& filter, const TGlobalSettings& layout,
                         const TBerichtFortschritt& fortschritt)
 {
-    std::string html;
-    if (SeiteImStrom(tagebuch, auswahl, filter, layout, fortschritt, html)) return html;
-    // The report's own lines never make a body line, as every text in them is escaped; but
-    // should one, the page is converted in one piece.
-    TVektext engine = Engine(layout);
-    BerichtSchreiben(tagebuch, auswahl, filter, [&engine](std::string_view zeile) { engine.Add(zeile); });
-    engine.WriteHeader(auswahl.Titel, layout.Stilanweisungen);
-    engine.WriteFooter();
-    return engine.WriteTo();
+    // A long diary on a machine with a core to spare is written on two threads at once; on
+    // one thread, writing all markup first and converting it then is the faster way.
+    if (tagebuch.Einheiten.size() >= kMitHelferAb && HelperThread::Worthwhile()) {
+        std::string html;
+        if (SeiteImStrom(tagebuch, auswahl, filter, layout, fortschritt, html)) return html;
+    }
+    return SeiteInEinemStueck(tagebuch, auswahl, filter, layout, fortschritt);
 }
 
 bool BerichtSpeichern(const std::string& fileName, const std::string& html)

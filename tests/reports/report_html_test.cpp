@@ -68,8 +68,9 @@ std::string SeiteInEinemStueck(const TLauftagebuch& tb, const TBerichtsAuswahl& 
     return engine.WriteTo();
 }
 
-// A diary long enough that a helper thread writes the markup while the engine converts it:
-// units with every kind of value, some of them left out by the selection.
+// A diary long enough that, on a machine with a second core, a helper thread writes the
+// markup while the engine converts it: units with every kind of value, some of them left
+// out by the selection.
 TLauftagebuch LangesTagebuch(std::size_t einheiten)
 {
     TLauftagebuch tb = Sonderzeichen();
@@ -95,34 +96,36 @@ TEST(BerichtHtml, LongDiaryGivesThePageOfTheWholeConversion)
         a.Bis = "20051231000000";
         a.Filter = bfMitStreckeUndDauer;
         std::vector<std::size_t> stand;
+        std::size_t gesamt = 0;
         const std::string html = BerichtHtml(tb, a, {}, layout, [&](std::size_t fertig, std::size_t alle) {
-            EXPECT_EQ(alle, tb.Einheiten.size());
+            gesamt = alle;
             stand.push_back(fertig);
         });
         EXPECT_TRUE(SameLines(SeiteInEinemStueck(tb, a, layout), html)) << "style " << stil;
-        // Progress goes forward to the last unit.
+        // Progress goes forward to the last unit (on two threads) or line.
         ASSERT_FALSE(stand.empty());
         EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
-        EXPECT_EQ(stand.back(), tb.Einheiten.size());
+        EXPECT_EQ(stand.back(), gesamt);
     }
 }
 
-TEST(BerichtHtml, ReportsProgressUpToTheLastUnit)
+TEST(BerichtHtml, ReportsProgressOncePerLine)
 {
     const TLauftagebuch tb = Sonderzeichen();
     const TBerichtsAuswahl a = AlleTeile(kStilJournal);
+    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
     std::size_t aufrufe = 0;
     std::size_t letzterStand = 0;
     std::size_t gesamt = 0;
-    const std::string html = BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
+    BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
         ++aufrufe;
         letzterStand = fertig;
         gesamt = alle;
     });
-    EXPECT_GE(aufrufe, 1u);
-    EXPECT_EQ(gesamt, tb.Einheiten.size());
+    // The head adds five lines (no style lines), the foot two.
+    EXPECT_EQ(gesamt, zeilen.size() + 7);
+    EXPECT_EQ(aufrufe, gesamt);
     EXPECT_EQ(letzterStand, gesamt);
-    EXPECT_TRUE(SameLines(SeiteInEinemStueck(tb, a, TGlobalSettings{}), html));
 }
 
 TEST(BerichtSpeichern, WritesThePageOrSaysWhyNot)
