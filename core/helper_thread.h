@@ -1,7 +1,7 @@
-// A second thread for work that splits into two halves: the caller hands one half to the
-// helper, does the other itself and waits. Long reports and long tables use it to put a
-// second processor core to work; the thread lives as long as the object, so that a job
-// costs no thread start.
+// A second thread for a job that runs beside the caller's own work: the caller starts it,
+// goes on, and waits for it at the end. Long reports use it to write their markup while the
+// engine converts it; the thread lives as long as the object, so that a job costs no thread
+// start.
 #pragma once
 
 #include <condition_variable>

@@ -49,13 +49,19 @@ bool StyleBlockPlacer::Placed(std::string_view line)
         return true;
     }
     if (!table_ || !bodySeen_ || IsBodyLine(line)) return false;
-    // held_ starts with the last body line.
-    next_.Put(held_[0]);
-    PutStyleBlock(next_);
-    for (std::size_t i = 1; i < held_.size(); ++i) next_.Put(held_[i]);
-    held_.clear();
+    PlaceBlock();
     placed_ = true;
     return true;
+}
+
+// The block behind the last body line, which starts what is held, or in front of everything
+// when there was none.
+void StyleBlockPlacer::PlaceBlock()
+{
+    if (bodySeen_) next_.Put(held_[0]);
+    PutStyleBlock(next_);
+    for (std::size_t i = bodySeen_ ? 1 : 0; i < held_.size(); ++i) next_.Put(held_[i]);
+    held_.clear();
 }
 
 void StyleBlockPlacer::Hold(std::string_view line)
@@ -69,14 +75,10 @@ void StyleBlockPlacer::Hold(std::string_view line)
 
 bool StyleBlockPlacer::Finish()
 {
-    if (table_ && !placed_) {
-        std::size_t i = 0;
-        if (bodySeen_ && !held_.empty()) next_.Put(held_[i++]);
-        PutStyleBlock(next_);
-        for (; i < held_.size(); ++i) next_.Put(held_[i]);
-        held_.clear();
-    }
-    Release();
+    if (table_ && !placed_)
+        PlaceBlock();
+    else
+        Release();
     return !lost_;
 }
 

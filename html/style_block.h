@@ -30,6 +30,7 @@ public:
 private:
     bool Placed(std::string_view line);
     void Hold(std::string_view line);
+    void PlaceBlock();
     void Release();
 
     LineSink& next_;

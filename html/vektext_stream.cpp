@@ -29,9 +29,8 @@ void TVektextStrom::Add(std::string_view line)
 
 bool TVektextStrom::Finish()
 {
+    // The foot has ended every table.
     for (const std::string& line : DocumentFoot()) Add(line);
-    table_.Drop();
-    engine_.InTable = false;
     const bool exact = placer_.Finish();
     cleanup_.Finish();
     return exact;
