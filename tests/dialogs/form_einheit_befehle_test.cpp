@@ -7,7 +7,7 @@
 #include "dialogs/gui/form_strecken.h"
 #include "dialogs/gui/form_suchen.h"
 #include "shell/gui/window_registry.h"
-#include "tests/dialogs/dialogs_gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <QAction>
 #include <QCheckBox>

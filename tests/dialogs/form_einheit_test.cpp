@@ -2,7 +2,7 @@
 
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
-#include "tests/dialogs/dialogs_gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <QAction>
 #include <QComboBox>

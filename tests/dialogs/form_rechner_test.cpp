@@ -1,5 +1,5 @@
 #include "dialogs/gui/form_rechner.h"
-#include "tests/dialogs/dialogs_gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

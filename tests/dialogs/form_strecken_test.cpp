@@ -1,7 +1,7 @@
 #include "controls/gui/ul_num_edit.h"
 #include "dialogs/gui/form_neue_strecke.h"
 #include "dialogs/gui/form_strecken.h"
-#include "tests/dialogs/dialogs_gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <QAction>
 #include <QComboBox>

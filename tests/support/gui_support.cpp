@@ -1,4 +1,4 @@
-#include "tests/dialogs/dialogs_gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <QDialog>
 #include <QFocusEvent>

@@ -1,5 +1,6 @@
 // Helpers of the window tests: the program state in a fresh folder, answering a modal dialog
-// that a command opens, and leaving a field as the user would.
+// that a command opens, and leaving a field as the user would. Every window test program
+// gets them.
 #pragma once
 
 #include "shell/app_context.h"
