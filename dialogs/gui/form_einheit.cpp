@@ -104,13 +104,6 @@ QPlainTextEdit* Textfeld(QWidget* parent)
     return memo;
 }
 
-QLabel* Beschriftung(const char* text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // An edit followed by its unit text, kept together in one grid cell.
 QHBoxLayout* MitEinheit(QWidget* edit, QLabel* einheit)
 {

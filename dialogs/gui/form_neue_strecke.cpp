@@ -18,17 +18,6 @@
 
 namespace pendrix {
 
-namespace {
-
-QLabel* Beschriftung(const char* text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-}  // namespace
-
 TFormNeueStrecke::TFormNeueStrecke(const TStrecke& strecke, const THistList& profile, QWidget* parent)
     : QDialog(parent)
 {

@@ -28,9 +28,7 @@ constexpr const char* kAnleitung =
 TUlNumEdit* Zeile(QGridLayout* grid, int row, const char* caption, const char* einheit, QWidget* parent)
 {
     auto* edit = new TUlNumEdit(parent);
-    auto* label = new QLabel(ToQString(caption), parent);
-    label->setBuddy(edit);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(Beschriftung(caption, edit, parent), row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(new QLabel(ToQString(einheit), parent), row, 2);
     return edit;

@@ -14,17 +14,6 @@
 
 namespace pendrix {
 
-namespace {
-
-QLabel* Caption(const char* text1252, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(text1252), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-}  // namespace
-
 TFormHistOpen::TFormHistOpen(THistList& history, std::vector<TDateiFilter> filter, QWidget* parent)
     : QDialog(parent),
       history_(history),
@@ -40,15 +29,15 @@ TFormHistOpen::TFormHistOpen(THistList& history, std::vector<TDateiFilter> filte
     filterCB_->setObjectName(QStringLiteral("FilterCB"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Caption("&Dateiname:", cbFileName_, this), 0, 0, 1, 2);
+    grid->addWidget(Beschriftung("&Dateiname:", cbFileName_, this), 0, 0, 1, 2);
     grid->addWidget(cbFileName_, 1, 0, 1, 2);
-    grid->addWidget(Caption("Da&teien:", browser_->FileLB(), this), 2, 0);
-    grid->addWidget(Caption("&Ordner:", browser_->DirLB(), this), 2, 1);
+    grid->addWidget(Beschriftung("Da&teien:", browser_->FileLB(), this), 2, 0);
+    grid->addWidget(Beschriftung("&Ordner:", browser_->DirLB(), this), 2, 1);
     grid->addWidget(browser_->FileLB(), 3, 0, 2, 1);
     grid->addWidget(browser_->LabelDir(), 3, 1);
     grid->addWidget(browser_->DirLB(), 4, 1);
-    grid->addWidget(Caption("Datei&typ:", filterCB_, this), 5, 0);
-    grid->addWidget(Caption("O&rte:", browser_->DriveCB(), this), 5, 1);
+    grid->addWidget(Beschriftung("Datei&typ:", filterCB_, this), 5, 0);
+    grid->addWidget(Beschriftung("O&rte:", browser_->DriveCB(), this), 5, 1);
     grid->addWidget(filterCB_, 6, 0);
     grid->addWidget(browser_->DriveCB(), 6, 1);
 

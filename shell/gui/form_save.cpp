@@ -26,13 +26,6 @@ namespace {
 const char* const kNeuesVerzeichnis = "&Neues Verzeichnis";
 const char* const kNeuAnlegen = "&Neu anlegen";
 
-QLabel* Caption(const char* text1252, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(text1252), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
 TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
@@ -71,16 +64,16 @@ TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
     folderButtons->addStretch();
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Caption("&Dateiname:", editFileName_, this), 0, 0);
-    grid->addWidget(Caption("&Ordner:", browser_->DirLB(), this), 0, 1);
+    grid->addWidget(Beschriftung("&Dateiname:", editFileName_, this), 0, 0);
+    grid->addWidget(Beschriftung("&Ordner:", browser_->DirLB(), this), 0, 1);
     grid->addWidget(editFileName_, 1, 0);
     grid->addWidget(browser_->LabelDir(), 1, 1);
     grid->addWidget(browser_->FileLB(), 2, 0, 3, 1);
     grid->addWidget(browser_->DirLB(), 2, 1);
     grid->addLayout(folderButtons, 3, 1);
     grid->addWidget(editNeuesVerz_, 4, 1);
-    grid->addWidget(Caption("&Fr\xfchere Verzeichnisse:", cbOldDirs_, this), 5, 0);
-    grid->addWidget(Caption("O&rte:", browser_->DriveCB(), this), 5, 1);
+    grid->addWidget(Beschriftung("&Fr\xfchere Verzeichnisse:", cbOldDirs_, this), 5, 0);
+    grid->addWidget(Beschriftung("O&rte:", browser_->DriveCB(), this), 5, 1);
     grid->addWidget(cbOldDirs_, 6, 0);
     grid->addWidget(browser_->DriveCB(), 6, 1);
 

@@ -2,6 +2,8 @@
 
 #include "core/encoding.h"
 
+#include <QLabel>
+
 namespace pendrix {
 
 QString ToQString(const std::string& text1252)
@@ -44,6 +46,13 @@ std::string FromQStringCrLf(const QString& text)
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     return FromQString(s);
+}
+
+QLabel* Beschriftung(const char* text1252, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(ToQString(text1252), parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 }  // namespace pendrix

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 #include <string>
 
 namespace pendrix {
@@ -15,5 +18,8 @@ std::string FromQString(const QString& text);
 // Line breaks: the diary keeps CR LF, Qt's text edits and labels use LF.
 QString ToQStringLf(const std::string& text1252);
 std::string FromQStringCrLf(const QString& text);
+
+// A caption label whose "&" letter moves the focus to buddy.
+QLabel* Beschriftung(const char* text1252, QWidget* buddy, QWidget* parent);
 
 }  // namespace pendrix
