@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace pendrix {
 namespace {
@@ -17,37 +16,32 @@ using test::SameLines;
 using test::TempDir;
 using test::WriteFileBytes;
 
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+using Args = std::vector<std::string>;
 
-// Runs pendrix-cli with the arguments (already quoted where needed); stdout and stderr go to
-// files in dir. Returns the exit status.
-int RunCli(const TempDir& dir, const std::string& arguments)
+// pendrix-cli report with the diary januar.LTB and the further arguments.
+test::ProgramResult Report(const Args& more)
 {
-    const std::string command = Quoted(PENDRIX_CLI) + " " + arguments + " >" + Quoted(dir.File("stdout")) + " 2>" +
-                                Quoted(dir.File("stderr"));
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Args args{"report", FixturePath("reports/januar.LTB")};
+    args.insert(args.end(), more.begin(), more.end());
+    return test::RunProgram(PENDRIX_CLI, args);
 }
-
-std::string Januar() { return Quoted(FixturePath("reports/januar.LTB")); }
 
 TEST(ReportCli, WritesTheTablePage)
 {
     TempDir dir;
     const std::string out = dir.File("BERICHT.HTM");
-    ASSERT_EQ(RunCli(dir, "report " + Januar() + " --from 01.01.2005 --to 31.01.2005 --free Zwischenzeit -o " +
-                           Quoted(out)),
-              0)
-        << ReadFileBytes(dir.File("stderr"));
+    const test::ProgramResult r =
+        Report({"--from", "01.01.2005", "--to", "31.01.2005", "--free", "Zwischenzeit", "-o", out});
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_cli.htm")), ReadFileBytes(out)));
-    EXPECT_EQ(ReadFileBytes(dir.File("stdout")), "");
+    EXPECT_EQ(r.out, "");
 }
 
 TEST(ReportCli, WithoutOutputFileWritesToStandardOutput)
 {
-    TempDir dir;
-    ASSERT_EQ(RunCli(dir, "report " + Januar() + " --from 01.01.2005 --to 31.01.2005 --free Zwischenzeit"), 0);
-    EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_cli.htm")), ReadFileBytes(dir.File("stdout"))));
+    const test::ProgramResult r = Report({"--from", "01.01.2005", "--to", "31.01.2005", "--free", "Zwischenzeit"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_cli.htm")), r.out));
 }
 
 TEST(ReportCli, TakesColoursStyleLinesAndReportSettingsFromTheSettingsFile)
@@ -58,20 +52,20 @@ TEST(ReportCli, TakesColoursStyleLinesAndReportSettingsFromTheSettingsFile)
                    "[Bericht]\r\nVon=20050110000000\r\nBis=20050115000000\r\nStil=1\r\nTitel=Meine L\xe4ufe\r\n"
                    "Filter=0\r\nMitWochentag=0\r\n\xdc" "berschrift=Ab &von\r\n"
                    "[Berichtsbestandteile]\r\n0=0\r\n1=0\r\n2=0\r\n3=0\r\n4=0\r\n11=0\r\n12=0\r\n13=0\r\n");
-    ASSERT_EQ(RunCli(dir, "report " + Januar() + " --ini " + Quoted(dir.File("ZRT.INI"))), 0)
-        << ReadFileBytes(dir.File("stderr"));
-    EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_ini.htm")), ReadFileBytes(dir.File("stdout"))));
+    const test::ProgramResult r = Report({"--ini", dir.File("ZRT.INI")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_ini.htm")), r.out));
 }
 
 TEST(ReportCli, OptionsOverrideTheSettings)
 {
     TempDir dir;
     WriteFileBytes(dir.File("ZRT.INI"), "[Bericht]\r\nStil=1\r\nFilter=0\r\n");
-    ASSERT_EQ(RunCli(dir, "report " + Januar() + " --ini " + Quoted(dir.File("ZRT.INI")) +
-                           " --style spalten --parts 5 --filter 4 --art 'Lockerer DL' --no-weekday"
-                           " --title T --heading 'H &bis'"),
-              0);
-    const std::string html = ReadFileBytes(dir.File("stdout"));
+    const test::ProgramResult r =
+        Report({"--ini", dir.File("ZRT.INI"), "--style", "spalten", "--parts", "5", "--filter", "4", "--art",
+                "Lockerer DL", "--no-weekday", "--title", "T", "--heading", "H &bis"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& html = r.out;
     EXPECT_NE(html.find("<title>T</title>"), std::string::npos) << html;
     EXPECT_NE(html.find("<h1><b><u>H 01.02.2005</b></u></h1>"), std::string::npos) << html;
     EXPECT_NE(html.find("<tr><td>03.01.05</td><td>Lockerer DL</td></tr>"), std::string::npos) << html;
@@ -81,25 +75,30 @@ TEST(ReportCli, OptionsOverrideTheSettings)
 
 TEST(ReportCli, RefusesWrongUsage)
 {
-    TempDir dir;
-    const std::string cases[] = {
-        "report",
-        "report " + Januar() + " --filter 6",
-        "report " + Januar() + " --style tabelle",
-        "report " + Januar() + " --parts 1,16",
-        "report " + Januar() + " --from 31.02.2005",
-        "report " + Januar() + " --free Unbekannt",
-        "report " + Januar() + " --title",
-        "report " + Januar() + " " + Januar(),
+    const std::string januar = FixturePath("reports/januar.LTB");
+    const std::vector<Args> cases = {
+        {"report"},
+        {"report", januar, "--filter", "6"},
+        {"report", januar, "--style", "tabelle"},
+        {"report", januar, "--parts", "1,16"},
+        {"report", januar, "--from", "31.02.2005"},
+        {"report", januar, "--free", "Unbekannt"},
+        {"report", januar, "--title"},
+        {"report", januar, januar},
     };
-    for (const std::string& c : cases) EXPECT_EQ(RunCli(dir, c), 2) << c;
+    for (const Args& c : cases) {
+        std::string all;
+        for (const std::string& a : c) all += a + " ";
+        EXPECT_EQ(test::RunProgram(PENDRIX_CLI, c).status, 2) << all;
+    }
 }
 
 TEST(ReportCli, ReportsAMissingDiary)
 {
     TempDir dir;
-    EXPECT_EQ(RunCli(dir, "report " + Quoted(dir.File("fehlt.LTB"))), 1);
-    EXPECT_NE(ReadFileBytes(dir.File("stderr")).find("nicht lesen"), std::string::npos);
+    const test::ProgramResult r = test::RunProgram(PENDRIX_CLI, {"report", dir.File("fehlt.LTB")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("nicht lesen"), std::string::npos);
 }
 
 }  // namespace
