@@ -156,8 +156,6 @@ int RunReport(const Args& args)
     // The list of training types as the program holds it, for the position "Artfilter".
     THistList arten(&ini, "Trainingsarten");
     AddDefaultTrainingsarten(arten);
-    const TBerichtEinstellungen e = BerichtEinstellungenLesen(ini, tagebuch, arten.size());
-
     for (const std::string& name : o->Freie) {
         const std::vector<std::string> angebot = FreieFelderAngebot(tagebuch);
         if (std::find(angebot.begin(), angebot.end(), name) == angebot.end()) {
@@ -167,17 +165,18 @@ int RunReport(const Args& args)
         }
     }
 
-    TBerichtsAuswahl a;
-    a.Von = BerichtsDatum(o->Von.value_or(e.Von));
-    a.Bis = BerichtsDatum(o->Bis.value_or(e.Bis));
-    a.Stil = o->Stil.value_or(e.Stil);
-    a.Teile = o->Teile.value_or(e.Teile);
+    TBerichtEinstellungen e = BerichtEinstellungenLesen(ini, tagebuch, arten.size());
+    if (o->Von) e.Von = *o->Von;
+    if (o->Bis) e.Bis = *o->Bis;
+    if (o->Stil) e.Stil = *o->Stil;
+    if (o->Teile) e.Teile = *o->Teile;
+    if (o->Filter) e.Filter = *o->Filter;
+    if (o->Titel) e.Titel = *o->Titel;
+    if (o->Ueberschrift) e.Ueberschrift = *o->Ueberschrift;
+    if (o->OhneWochentag) e.MitWochentag = false;
+    TBerichtsAuswahl a = BerichtsAuswahlAus(e, arten.Items());
     a.FreieFelder = o->Freie;
-    a.Filter = o->Filter.value_or(e.Filter);
-    a.Art = o->Art.value_or(arten.empty() ? std::string() : arten[static_cast<std::size_t>(e.Artfilter)]);
-    a.Titel = o->Titel.value_or(e.Titel);
-    a.Ueberschrift = o->Ueberschrift.value_or(e.Ueberschrift);
-    a.MitWochentag = e.MitWochentag && !o->OhneWochentag;
+    if (o->Art) a.Art = *o->Art;
 
     const std::string html = BerichtHtml(tagebuch, a, TFilterEinstellungen{}, layout);
     if (o->Ausgabe.empty()) return AufStandardausgabe(html) ? 0 : 1;

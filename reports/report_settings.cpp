@@ -61,4 +61,20 @@ std::string BerichtsDatum(const TDateTime& tag)
     return DateStrFromDateTime(t);
 }
 
+TBerichtsAuswahl BerichtsAuswahlAus(const TBerichtEinstellungen& einstellungen, const std::vector<std::string>& arten)
+{
+    TBerichtsAuswahl a;
+    a.Von = BerichtsDatum(einstellungen.Von);
+    a.Bis = BerichtsDatum(einstellungen.Bis);
+    a.Stil = einstellungen.Stil;
+    a.Teile = einstellungen.Teile;
+    a.Filter = einstellungen.Filter;
+    if (einstellungen.Artfilter >= 0 && static_cast<std::size_t>(einstellungen.Artfilter) < arten.size())
+        a.Art = arten[static_cast<std::size_t>(einstellungen.Artfilter)];
+    a.Titel = einstellungen.Titel;
+    a.Ueberschrift = einstellungen.Ueberschrift;
+    a.MitWochentag = einstellungen.MitWochentag;
+    return a;
+}
+
 }  // namespace pendrix

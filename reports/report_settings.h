@@ -5,10 +5,12 @@
 
 #include "core/conversions.h"
 #include "core/diary.h"
+#include "reports/report_builder.h"
 #include "reports/report_columns.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace pendrix {
 
@@ -40,5 +42,10 @@ void BerichtEinstellungenSchreiben(TBetterMemIniFile& ini, const TBerichtEinstel
 
 // The date string of a picked day, "YYYYMMDD000000".
 std::string BerichtsDatum(const TDateTime& tag);
+
+// The report's choices as these settings make them: both days as date strings, the training
+// type of "Nur:" from its position in arten (the list of training types; none when it is
+// empty or the position lies outside), no free fields, whose ticks are not kept.
+TBerichtsAuswahl BerichtsAuswahlAus(const TBerichtEinstellungen& einstellungen, const std::vector<std::string>& arten);
 
 }  // namespace pendrix

@@ -112,5 +112,39 @@ TEST(BerichtsDatum, DropsTheTimeOfDay)
     EXPECT_EQ(BerichtsDatum({2005, 1, 3, 17, 45, 12}), "20050103000000");
 }
 
+TEST(BerichtsAuswahlAus, TakesTheSettingsAndTheTypeAtItsPosition)
+{
+    TBerichtEinstellungen e;
+    e.Von = {2004, 1, 1, 13, 5, 0};
+    e.Bis = Tag(2004, 12, 31);
+    e.Stil = 1;
+    e.Artfilter = 1;
+    e.Titel = "Meine L\xe4ufe";
+    e.Ueberschrift = "&von";
+    e.Filter = 5;
+    e.MitWochentag = false;
+    e.Teile = StandardBerichtsteile();
+    e.Teile[0] = !e.Teile[0];
+    const TBerichtsAuswahl a = BerichtsAuswahlAus(e, {"DL", "Intervalle", "Wettkampf"});
+    EXPECT_EQ(a.Von, "20040101000000") << "the day, without its time";
+    EXPECT_EQ(a.Bis, "20041231000000");
+    EXPECT_EQ(a.Stil, 1);
+    EXPECT_EQ(a.Art, "Intervalle");
+    EXPECT_EQ(a.Titel, "Meine L\xe4ufe");
+    EXPECT_EQ(a.Ueberschrift, "&von");
+    EXPECT_EQ(a.Filter, 5);
+    EXPECT_FALSE(a.MitWochentag);
+    EXPECT_EQ(a.Teile, e.Teile);
+    EXPECT_TRUE(a.FreieFelder.empty());
+}
+
+TEST(BerichtsAuswahlAus, NoTypeWithoutAListEntryAtThePosition)
+{
+    TBerichtEinstellungen e;
+    e.Artfilter = 3;
+    EXPECT_EQ(BerichtsAuswahlAus(e, {"DL"}).Art, "");
+    EXPECT_EQ(BerichtsAuswahlAus(e, {}).Art, "");
+}
+
 }  // namespace
 }  // namespace pendrix
