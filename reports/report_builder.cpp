@@ -3,7 +3,7 @@
 #include "core/conversions.h"
 #include "core/metrics.h"
 #include "reports/diary_text.h"
-#include "reports/report_format.h"
+#include "core/text_append.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,7 @@
-// The number and date texts of a report row, appended to the row in place. A report over a
-// whole diary writes hundreds of thousands of them, so these work on the diary's whole
-// numbers directly; each gives exactly the text of the general conversion it stands for.
+// Fast forms of the conversions (core/conversions.h, core/metrics.h) that append their text to
+// a line in place. A report over a whole diary writes hundreds of thousands of numbers and
+// days, so these work on the diary's whole numbers directly; each gives exactly the text of
+// the general conversion it stands for, and tests/core/text_append_test.cpp holds them equal.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "reports/report_format.h"
+#include "core/text_append.h"
 
 #include "core/conversions.h"
 #include "core/metrics.h"

@@ -1,4 +1,4 @@
-#include "reports/report_format.h"
+#include "core/text_append.h"
 
 #include "core/conversions.h"
 #include "core/metrics.h"
@@ -20,7 +20,7 @@ std::string Mit(F append)
 }
 
 // Each fast form must give the text of the general conversion it replaces.
-TEST(ReportFormat, NumbersMatchTheGeneralConversion)
+TEST(TextAppend, NumbersMatchTheGeneralConversion)
 {
     for (std::int32_t wert : {1, 4, 5, 9, 10, 994, 995, 999, 1000, 1005, 1049, 1050, 10004, 10005, 42195, 99995,
                               123456789, 2147483647}) {
@@ -38,7 +38,7 @@ TEST(ReportFormat, NumbersMatchTheGeneralConversion)
     EXPECT_EQ(Mit([](std::string& o) { AppendZahl(o, -42); }), "x-42");
 }
 
-TEST(ReportFormat, FreeValuesMatchTheShortForm)
+TEST(TextAppend, FreeValuesMatchTheShortForm)
 {
     for (double wert : {1.0, -1.0, 46.0, -0.0, 999999.0, 1000000.0, 9999999.0, 12345678.0, 999999999.0, 1e9, -1e9,
                         123456789012.0, 0.5, -6.3, 364.9, 1234567.5, 0.1 + 0.2, 1e-9, 2.5e15, 0.1, -0.1, -0.9,
@@ -52,13 +52,13 @@ TEST(ReportFormat, FreeValuesMatchTheShortForm)
     }
 }
 
-TEST(ReportFormat, HoursAndMinutesMatchTheGeneralConversion)
+TEST(TextAppend, HoursAndMinutesMatchTheGeneralConversion)
 {
     for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 36059LL, 360000LL, 2147483647LL, -1LL, -3907LL})
         EXPECT_EQ(Mit([s](std::string& o) { AppendStundenMinuten(o, s); }), "x" + SecondsToHM(s)) << s;
 }
 
-TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
+TEST(TextAppend, DurationsAndPacesMatchTheGeneralConversion)
 {
     for (std::int64_t s : {0LL, 59LL, 60LL, 3599LL, 3600LL, 3907LL, 360000LL, 2147483647LL, -1LL, -3907LL})
         EXPECT_EQ(Mit([s](std::string& o) { AppendDauer(o, s); }), "x" + SecondsToHMS(s, ":")) << s;
@@ -71,7 +71,7 @@ TEST(ReportFormat, DurationsAndPacesMatchTheGeneralConversion)
             << p.dauer << " s over " << p.meter << " m";
 }
 
-TEST(ReportFormat, PacesOfManyRunsMatchTheGeneralConversion)
+TEST(TextAppend, PacesOfManyRunsMatchTheGeneralConversion)
 {
     // Exact halves of a second (1 s over 2 km, 3 s over 2 km ...) and the largest values among them.
     const std::int32_t meters[] = {1, 2, 3, 7, 999, 1000, 1001, 2000, 4000, 6000, 12345, 42195, 2147483647};
@@ -85,7 +85,7 @@ TEST(ReportFormat, PacesOfManyRunsMatchTheGeneralConversion)
                 << dauer << " s over " << meter << " m";
 }
 
-TEST(ReportFormat, DaysMatchTheDateDisplay)
+TEST(TextAppend, DaysMatchTheDateDisplay)
 {
     for (const char* datum : {"20050103000000", "20050131000000", "20000229000000", "19000228000000",
                               "20050231000000", "00000101000000", "20051300000000", "2005010", "2005 103000000",
@@ -103,7 +103,7 @@ TEST(ReportFormat, DaysMatchTheDateDisplay)
 
 // Days of a report in their order: repeated days, gaps, months and years passed, days that
 // are no calendar days or no digits in between.
-TEST(ReportFormat, DaysInARowMatchTheDateDisplay)
+TEST(TextAppend, DaysInARowMatchTheDateDisplay)
 {
     std::vector<std::string> tage;
     for (std::string datum = "19991201000000"; datum < "20010310000000";) {
