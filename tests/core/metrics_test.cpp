@@ -3,6 +3,8 @@
 #include "bench/diary_generator.h"
 #include "core/conversions.h"
 
+#include "tests/support/diary_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -214,30 +216,22 @@ TEST(BuildPeriods, ReplacesFormerBuckets)
     EXPECT_EQ(perioden[0].SummeDauer, 0);
 }
 
-TEinheit Unit(const char* datum, std::int32_t dauer, std::int32_t meter)
-{
-    TEinheit e;
-    e.Datum = datum;
-    e.Dauer = dauer;
-    e.Streckenlaenge = meter;
-    return e;
-}
 
 TEST(AddUnitsToPeriods, SumsAndCountsPerBucket)
 {
     TLauftagebuch tb;
     tb.Person.Maximalpuls = 190;
     tb.GreifArten = {{"Lockerer DL", 70}};
-    TEinheit a = Unit("20050105000000", 3000, 10000);
+    TEinheit a = test::Einheit("20050105000000", 3000, 10000);
     a.Art = "Lockerer DL";  // 30 load points from the pulse table
     a.Gewicht = 72000;
     a.Frei[1] = 2.5;
     a.Frei[4] = -1.25;
-    TEinheit b = Unit("20050109000000", 1800, 0);  // counts: it has a duration
+    TEinheit b = test::Einheit("20050109000000", 1800, 0);  // counts: it has a duration
     b.Frei[1] = 0.5;
-    TEinheit c = Unit("20050106000000", 0, 0);  // no duration and no distance: not counted
+    TEinheit c = test::Einheit("20050106000000", 0, 0);  // no duration and no distance: not counted
     c.Gewicht = 71000;
-    const TEinheit d = Unit("20050110000000", 600, 2000);  // the following week
+    const TEinheit d = test::Einheit("20050110000000", 600, 2000);  // the following week
     tb.Einheiten = {a, b, c, d};
 
     TPeriodenArray perioden;
@@ -277,7 +271,7 @@ TEST(AddUnitsToPeriods, SumsAndCountsPerBucket)
 TEST(AddUnitsToPeriods, FlagsStartFalse)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {Unit("20050105000000", 3000, 10000)};
+    tb.Einheiten = {test::Einheit("20050105000000", 3000, 10000)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeTage, "20050101000000", "20050110000000");
     bool mitGewicht = true;
@@ -291,8 +285,8 @@ TEST(AddUnitsToPeriods, FlagsStartFalse)
 TEST(AddUnitsToPeriods, UnitsOutsideTheRangeDoNotCount)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {Unit("20050103000000", 100, 0), Unit("20050104000000", 200, 0), Unit("20050108000000", 400, 0),
-                    Unit("20050109000000", 800, 0)};
+    tb.Einheiten = {test::Einheit("20050103000000", 100, 0), test::Einheit("20050104000000", 200, 0), test::Einheit("20050108000000", 400, 0),
+                    test::Einheit("20050109000000", 800, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeWochen, "20050103000000", "20050109000000");
     bool mitGewicht = false;
@@ -306,8 +300,8 @@ TEST(AddUnitsToPeriods, UnitsOutsideTheRangeDoNotCount)
 TEST(AddUnitsToPeriods, UnitsWithoutABucketAreSkipped)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {Unit("20041231000000", 100, 0), Unit("20050102000000", 200, 0), Unit("20050201000000", 400, 0),
-                    Unit("20050315000000", 800, 0)};
+    tb.Einheiten = {test::Einheit("20041231000000", 100, 0), test::Einheit("20050102000000", 200, 0), test::Einheit("20050201000000", 400, 0),
+                    test::Einheit("20050315000000", 800, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeMonate, "20050102000000", "20050201000000");
     bool mitGewicht = false;
@@ -326,8 +320,8 @@ TEST(AddUnitsToPeriods, UnitsWithoutABucketAreSkipped)
 TEST(AddUnitsToPeriods, MonthsMatchByYearAndMonth)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {Unit("20050131000000", 1, 0), Unit("20050201000000", 2, 0), Unit("20050228000000", 4, 0),
-                    Unit("20050301000000", 8, 0)};
+    tb.Einheiten = {test::Einheit("20050131000000", 1, 0), test::Einheit("20050201000000", 2, 0), test::Einheit("20050228000000", 4, 0),
+                    test::Einheit("20050301000000", 8, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeMonate, "20050115000000", "20050310000000");
     bool mitGewicht = false;
@@ -342,7 +336,7 @@ TEST(AddUnitsToPeriods, MonthsMatchByYearAndMonth)
 TEST(AddUnitsToPeriods, SumsBeyondTheInt32Range)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {Unit("20050105000000", kMax, kMax), Unit("20050106000000", kMax, kMax)};
+    tb.Einheiten = {test::Einheit("20050105000000", kMax, kMax), test::Einheit("20050106000000", kMax, kMax)};
     tb.Einheiten[0].Gewicht = kMax;
     tb.Einheiten[1].Gewicht = kMax;
     TPeriodenArray perioden;

@@ -1,5 +1,7 @@
 #include "dialogs/search.h"
 
+#include "tests/support/diary_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,13 +11,7 @@
 namespace pendrix {
 namespace {
 
-TEinheit Einheit(std::string datum, std::string bemerkung = {})
-{
-    TEinheit e;
-    e.Datum = std::move(datum);
-    e.Bemerkung = std::move(bemerkung);
-    return e;
-}
+using test::Einheit;
 
 // Five units; the texts each sit in a different searched field.
 std::vector<TEinheit> Tagebuch()

@@ -1,5 +1,7 @@
 #include "dialogs/unit_entry_moves.h"
 
+#include "tests/support/diary_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,13 +10,7 @@
 namespace pendrix {
 namespace {
 
-TEinheit Am(const char* datum, const char* bemerkung = "")
-{
-    TEinheit e;
-    e.Datum = datum;
-    e.Bemerkung = bemerkung;
-    return e;
-}
+TEinheit Am(const char* datum, const char* bemerkung = "") { return test::Einheit(datum, bemerkung); }
 
 std::vector<std::string> Bemerkungen(const TLauftagebuch& tb)
 {

@@ -3,6 +3,8 @@
 #include "core/diary_file.h"
 #include "tests/support/test_support.h"
 
+#include "tests/support/diary_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -14,20 +16,7 @@ using test::FixturePath;
 using test::ReadFileBytes;
 using test::SameLines;
 
-// A unit of the day; setze fills the other fields.
-template <typename F>
-TEinheit Einheit(const char* datum, F setze)
-{
-    TEinheit e;
-    e.Datum = datum;
-    setze(e);
-    return e;
-}
-
-TEinheit Einheit(const char* datum)
-{
-    return Einheit(datum, [](TEinheit&) {});
-}
+using test::Einheit;
 
 TLauftagebuch Fixture(const std::string& name)
 {
