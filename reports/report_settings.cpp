@@ -12,16 +12,16 @@ constexpr const char* kBericht = "Bericht";
 constexpr const char* kTeile = "Berichtsbestandteile";
 constexpr const char* kUeberschrift = "\xdc" "berschrift";
 
+int ImBereich(int wert, int hoechstens, int sonst) { return wert >= 0 && wert <= hoechstens ? wert : sonst; }
+
+}  // namespace
+
 TDateTime TagDerEinheit(const TLauftagebuch& tagebuch, bool letzte)
 {
     if (tagebuch.Einheiten.empty()) return Jetzt();
     const TEinheit& e = letzte ? tagebuch.Einheiten.back() : tagebuch.Einheiten.front();
     return DateTimeFromDateStr(e.Datum).value_or(Jetzt());
 }
-
-int ImBereich(int wert, int hoechstens, int sonst) { return wert >= 0 && wert <= hoechstens ? wert : sonst; }
-
-}  // namespace
 
 TBerichtEinstellungen BerichtEinstellungenLesen(const TBetterMemIniFile& ini, const TLauftagebuch& tagebuch,
                                                 std::size_t anzahlArten)

@@ -16,6 +16,10 @@ namespace pendrix {
 
 class TBetterMemIniFile;
 
+// The day of the diary's first training unit, or of its last; today without units or for a
+// date that is no calendar day. The evaluations' ranges start from these.
+TDateTime TagDerEinheit(const TLauftagebuch& tagebuch, bool letzte);
+
 struct TBerichtEinstellungen {
     TDateTime Von;
     TDateTime Bis;
