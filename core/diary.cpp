@@ -6,6 +6,8 @@
 #include "core/conversions.h"
 #include "core/metrics.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -115,6 +117,28 @@ std::size_t TLauftagebuch::EinheitEinsortieren(std::size_t i)
     const std::size_t place = PlaceInDateOrder(Einheiten, moved.Datum);
     Einheiten.insert(Einheiten.begin() + static_cast<std::ptrdiff_t>(place), std::move(moved));
     return place;
+}
+
+void TLauftagebuch::EinheitenEinsortieren(std::vector<TEinheit> neue)
+{
+    const auto frueher = [](const TEinheit& a, const TEinheit& b) { return a.Datum < b.Datum; };
+    if (!std::is_sorted(Einheiten.begin(), Einheiten.end(), frueher)) {
+        // A file keeps its own order when loaded; there each unit is placed on its own.
+        for (TEinheit& e : neue) {
+            Einheiten.push_back(std::move(e));
+            EinheitEinsortieren(Einheiten.size() - 1);
+        }
+        return;
+    }
+    // Sorting in one by one puts each unit after every unit of its day, those of the diary and
+    // those sorted in before it: a stable sort and a merge that prefers the diary's units.
+    std::stable_sort(neue.begin(), neue.end(), frueher);
+    std::vector<TEinheit> alle;
+    alle.reserve(Einheiten.size() + neue.size());
+    std::merge(std::make_move_iterator(Einheiten.begin()), std::make_move_iterator(Einheiten.end()),
+               std::make_move_iterator(neue.begin()), std::make_move_iterator(neue.end()), std::back_inserter(alle),
+               frueher);
+    Einheiten = std::move(alle);
 }
 
 void TLauftagebuch::SchuhHinzufuegen(const std::string& name)

@@ -119,6 +119,9 @@ public:
     // Moves unit i to its place in date order (after all units of an equal date) and
     // returns its new position.
     std::size_t EinheitEinsortieren(std::size_t i);
+    // Appends the units and sorts each one in as EinheitEinsortieren would, one after the
+    // other; the units of a diary in date order are merged in one pass instead.
+    void EinheitenEinsortieren(std::vector<TEinheit> neue);
     // Adds a shoe of that name at the front unless the name is empty or known (any case).
     void SchuhHinzufuegen(const std::string& name);
     // Keeps the first shoe of each name.
