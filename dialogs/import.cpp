@@ -171,11 +171,15 @@ bool ImportUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen, TIm
 {
     const bool geaendert = !ergebnis.Einheiten.empty() || (!dazu && !tagebuch.Einheiten.empty());
     if (!dazu) tagebuch.Einheiten.clear();
+    // A text added again right after itself changes nothing, and long imports repeat their
+    // texts from line to line.
+    const TEinheit* vorige = nullptr;
     for (const TEinheit& e : ergebnis.Einheiten) {
-        listen.Profile.Add(e.Profil);
-        listen.Wetter.Add(e.Wetter);
-        listen.Trainingsarten.Add(e.Art);
-        tagebuch.SchuhHinzufuegen(e.Schuh);
+        if (!vorige || e.Profil != vorige->Profil) listen.Profile.Add(e.Profil);
+        if (!vorige || e.Wetter != vorige->Wetter) listen.Wetter.Add(e.Wetter);
+        if (!vorige || e.Art != vorige->Art) listen.Trainingsarten.Add(e.Art);
+        if (!vorige || e.Schuh != vorige->Schuh) tagebuch.SchuhHinzufuegen(e.Schuh);
+        vorige = &e;
     }
     tagebuch.EinheitenEinsortieren(std::move(ergebnis.Einheiten));
     return geaendert;
