@@ -3,6 +3,7 @@
 #   pendrix_core                      conversions, the diary, its file, metrics
 #   pendrix_html, pendrix_shell       the markup engine; settings, recent-first lists, commands
 #   pendrix_reports, pendrix_dialogs  report and evaluation builders; the editing windows' rules
+#                                     (both on html and shell)
 #   pendrix_controls                  the controls' key filters and value rules (on core)
 #
 # A layer sees the headers of its own folder and of the layers it is built on, nothing else:

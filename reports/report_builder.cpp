@@ -2,7 +2,7 @@
 
 #include "core/conversions.h"
 #include "core/metrics.h"
-#include "reports/diary_text.h"
+#include "html/diary_text.h"
 #include "core/text_append.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "reports/diary_text.h"
+#include "html/diary_text.h"
 
 #include <gtest/gtest.h>
 

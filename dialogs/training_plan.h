@@ -1,0 +1,89 @@
+// The training plan: a calendar of whole weeks, Monday to Sunday, with what was run beside
+// what is planned, a sum row per week that may count down to a race, the store of the edited
+// plan cells into the diary's plan units, and the markup of the page "TRAINING.HTM".
+// Dates are compared by their first eight characters (YYYYMMDD) throughout.
+#pragma once
+
+#include "core/conversions.h"
+#include "core/diary.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pendrix {
+
+class TBetterMemIniFile;
+
+inline constexpr const char* kTrainingDatei = "TRAINING.HTM";
+inline constexpr int kPlanSpalten = 6;
+inline constexpr int kPlanZeilenJeWoche = 8;
+// The grid's columns: the day, its date key (hidden), what was run, planned km, time, type.
+enum TPlanSpalte { psTag = 0, psSchluessel = 1, psGelaufen = 2, psKm = 3, psZeit = 4, psArt = 5 };
+
+// The week countdown to a race: the race day and the weeks before it in which it shows.
+struct TCountdown {
+    std::string Datum;  // date string of the race day
+    std::int32_t Wochen = 0;
+};
+
+// The texts of one week: 7 day rows and the sum row, 6 columns each.
+using TPlanWoche = std::array<std::array<std::string, kPlanSpalten>, kPlanZeilenJeWoche>;
+
+// The week that begins on the Monday montag (a date string), from the diary's units and plan
+// units; with a countdown the sum row's label counts the weeks to the race.
+TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
+                          const std::optional<TCountdown>& countdown);
+
+// The Monday of the week of a date string.
+std::string MontagDerWoche(const std::string& datum);
+// The first Monday shown by "Diese Woche": that of today's week, one week earlier when more
+// than two weeks are shown.
+std::string ErsterTagDieseWoche(const std::string& heute, int wochen);
+// How many weeks (2 to 4) a grid of this client height shows with its row height and
+// grid-line width.
+int WochenFuerHoehe(int hoehe, int zeilenhoehe, int linienbreite);
+
+// The three plan texts of a day row as the grid shows them, with the row's date key.
+struct TPlanTag {
+    std::string Schluessel;  // YYYYMMDD
+    std::string Km;
+    std::string Zeit;
+    std::string Art;
+    bool operator==(const TPlanTag&) const = default;
+};
+
+// The day rows of the shown weeks, as refreshed.
+std::vector<TPlanTag> PlanTage(const std::vector<TPlanWoche>& wochen);
+
+// Stores the day rows whose texts changed since they were shown into the plan: empty texts
+// remove the day's plan units; otherwise every plan unit of the day takes the km, the time and
+// the type, and a day without one gets a new plan unit. Rows left as shown are not stored, so
+// that several plan units of a day and values the grid rounds stay as they are. True when the
+// plan changed.
+bool PlanSpeichern(TLauftagebuch& tagebuch, const std::vector<TPlanTag>& gezeigt, const std::vector<TPlanTag>& jetzt);
+
+// "Planung von 06.02.2006 bis 28.02.2006" for the page from the Monday of von.
+std::string PlanUeberschrift(const std::string& von, const std::string& bis);
+// The body markup of "TRAINING.HTM" for von..bis (date strings): nothing when von is not
+// before bis; the table starts on the Monday of von's week.
+std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                    const std::optional<TCountdown>& countdown);
+
+// The period of the HTML plan, section "Trainingsplanung", stored as DDMMYYYY; the defaults
+// are the first and the last training unit's days, or today.
+struct TPlanZeitraum {
+    TDateTime Von;
+    TDateTime Bis;
+    bool operator==(const TPlanZeitraum&) const = default;
+};
+TPlanZeitraum PlanZeitraumLesen(const TBetterMemIniFile& ini, const TLauftagebuch& tagebuch);
+void PlanZeitraumSchreiben(TBetterMemIniFile& ini, const TPlanZeitraum& zeitraum);
+
+// The message shown once when the window is first activated (lines joined by CR LF), and
+// whether it is due: section "Verschiedenes", key "Traininghinweis", which is then set.
+extern const char* const kTrainingHinweis;
+bool TrainingHinweisFaellig(TBetterMemIniFile& ini);
+
+}  // namespace pendrix

@@ -1,0 +1,162 @@
+// The training plan: a week's texts, the countdown, the store of edited days into the plan
+// and the page's markup.
+#include "dialogs/training_plan.h"
+
+#include "shell/bettermem.h"
+#include "tests/support/diary_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pendrix {
+namespace {
+
+TPlan Plan(const char* datum, std::int32_t zeit, std::int32_t laenge, const char* art)
+{
+    return TPlan{datum, zeit, laenge, art};
+}
+
+// Monday 6 February 2006.
+constexpr const char* kMontag = "20060206000000";
+
+TEST(WocheBerechnen, DaysRunsAndSums)
+{
+    TLauftagebuch tb = test::Tagebuch({test::Einheit("20060206000000", 1500, 5000), test::Einheit("20060206000000", 2400, 7000),
+                                       test::Einheit("20060208000000", [](TEinheit& e) {
+                                           e.Dauer = 3510;
+                                           e.Streckenlaenge = 10500;
+                                           e.Art = "Lockerer DL";
+                                       }),
+                                       test::Einheit("20060209000000", [](TEinheit& e) {
+                                           e.Streckenlaenge = 8000;
+                                           e.Art = "Ein sehr langer Trainingsname";
+                                       }),
+                                       test::Einheit("20060210000000", 600, 0),
+                                       test::Einheit("20060211000000", "nur Bemerkung")});
+    const TPlanWoche w = WocheBerechnen(tb, kMontag, std::nullopt);
+    EXPECT_EQ(w[0][psTag], "Mo, 06.02.2006");
+    EXPECT_EQ(w[0][psSchluessel], "20060206");
+    EXPECT_EQ(w[6][psSchluessel], "20060212");
+    EXPECT_EQ(w[0][psGelaufen], "2x; 12 km; 1:05:00 h");
+    EXPECT_EQ(w[2][psGelaufen], "Lockerer DL; 10,5 km; 0:58:30 h");
+    EXPECT_EQ(w[3][psGelaufen], "Ein sehr langer Tra>; 8 km");
+    EXPECT_EQ(w[4][psGelaufen], "./.; 0:10:00 h");
+    EXPECT_EQ(w[5][psGelaufen], "") << "a unit without distance and duration is not a run";
+    EXPECT_EQ(w[7][psTag], "Summe");
+    EXPECT_EQ(w[7][psGelaufen], "L\xe4ufe: 5; 30,5 km; 2:13:30 h");
+}
+
+TEST(WocheBerechnen, PlanUnitsShowTheLastOfADayAndSumAll)
+{
+    TLauftagebuch tb;
+    tb.Plan = {Plan("20060207", 3600, 12000, "DL"), Plan("20060207000000", 0, 5000, "TDL"),
+               Plan("20060212", 5400, 0, "Lang"), Plan("20060213", 60, 1000, "next week")};
+    const TPlanWoche w = WocheBerechnen(tb, kMontag, std::nullopt);
+    EXPECT_EQ((std::vector<std::string>{w[1][psKm], w[1][psZeit], w[1][psArt]}),
+              (std::vector<std::string>{"5", "", "TDL"}));
+    EXPECT_EQ((std::vector<std::string>{w[6][psKm], w[6][psZeit], w[6][psArt]}),
+              (std::vector<std::string>{"", "1:30:00", "Lang"}));
+    EXPECT_EQ((std::vector<std::string>{w[7][psKm], w[7][psZeit], w[7][psArt]}),
+              (std::vector<std::string>{"17", "2:30:00", "L\xe4ufe: 3"}));
+}
+
+TEST(WocheBerechnen, CountdownCountsTheWeeksToTheRace)
+{
+    struct Fall {
+        const char* rennen;
+        std::int32_t wochen;
+        const char* text;
+    };
+    // The shown week ends on Sunday 12 February 2006.
+    const Fall faelle[] = {
+        {"20060305000000", 4, "Noch 3 Wochen"}, {"20060219000000", 4, "Noch eine Woche"},
+        {"20060215000000", 4, "Summe"},         {"20060212000000", 4, "Summe"},
+        {"20060305000000", 2, "Summe"},         {"20060211000000", 4, "Summe"},
+        {"20060219000000", 1, "Noch eine Woche"}, {"20060222000000", 1, "Summe"},
+        {"20060216000000", 1, "Noch eine Woche"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(WocheBerechnen({}, kMontag, TCountdown{f.rennen, f.wochen})[7][psTag], f.text)
+            << f.rennen << " " << f.wochen;
+}
+
+TEST(PlanSpeichern, OnlyChangedDaysAreStored)
+{
+    TLauftagebuch tb;
+    tb.Plan = {Plan("20060207", 3600, 12000, "DL"), Plan("20060207000000", 0, 1234567, "TDL"),
+               Plan("20060208", 60, 1000, "weg")};
+    const std::vector<TPlanTag> gezeigt = PlanTage({WocheBerechnen(tb, kMontag, std::nullopt)});
+    std::vector<TPlanTag> jetzt = gezeigt;
+    EXPECT_FALSE(PlanSpeichern(tb, gezeigt, jetzt)) << "paging past the week changes nothing";
+    EXPECT_EQ(tb.Plan.size(), 3u);
+    EXPECT_EQ(tb.Plan[1].Laenge, 1234567) << "a rounded display is not stored back";
+
+    jetzt[2] = {"20060208", "", "", ""};
+    jetzt[4] = {"20060210", "10,5", "1:05:30", "Tempo"};
+    EXPECT_TRUE(PlanSpeichern(tb, gezeigt, jetzt));
+    ASSERT_EQ(tb.Plan.size(), 3u);
+    EXPECT_EQ(tb.Plan[2], Plan("20060210", 3930, 10500, "Tempo")) << "a new day's plan unit is appended";
+
+    jetzt[1] = {"20060207", "8", "1:05:30", "DL"};
+    EXPECT_TRUE(PlanSpeichern(tb, gezeigt, jetzt));
+    EXPECT_EQ(tb.Plan[0], Plan("20060207", 3930, 8000, "DL"));
+    EXPECT_EQ(tb.Plan[1], Plan("20060207000000", 3930, 8000, "DL")) << "a changed day takes every unit of it";
+}
+
+TEST(MontagDerWoche, AndTheWeeksShown)
+{
+    EXPECT_EQ(MontagDerWoche("20060208000000"), "20060206000000");
+    EXPECT_EQ(MontagDerWoche("20060212000000"), "20060206000000");
+    EXPECT_EQ(MontagDerWoche("20060206000000"), "20060206000000");
+    EXPECT_EQ(ErsterTagDieseWoche("20060208000000", 2), "20060206000000");
+    EXPECT_EQ(ErsterTagDieseWoche("20060208000000", 3), "20060130000000");
+    // Row height 20, grid lines 1: 3 weeks need more than 526 pixels, 4 more than 694.
+    EXPECT_EQ(WochenFuerHoehe(526, 20, 1), 2);
+    EXPECT_EQ(WochenFuerHoehe(527, 20, 1), 3);
+    EXPECT_EQ(WochenFuerHoehe(694, 20, 1), 3);
+    EXPECT_EQ(WochenFuerHoehe(695, 20, 1), 4);
+}
+
+TEST(PlanMarkup, StartsOnMondayAndEscapesDiaryTexts)
+{
+    TLauftagebuch tb = test::Tagebuch({test::Einheit("20060208000000", [](TEinheit& e) {
+        e.Dauer = 600;
+        e.Art = "{*<b>*}";
+    })});
+    tb.Plan = {Plan("20060209", 0, 5000, "DL")};
+    const std::vector<std::string> m = PlanMarkup(tb, "20060208000000", "20060212000000", std::nullopt);
+    ASSERT_EQ(m.size(), 3u + 8u + 1u);
+    EXPECT_EQ(m[0], "{*<h1>*}{F+}{U+}Planung von 06.02.2006 bis 12.02.2006{F-}{U-}{*</h1>*}");
+    EXPECT_EQ(m[1], ".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L");
+    EXPECT_EQ(m[2], "Datum{Z}Bereits gelaufen{Z}km{Z}hh:mm:ss{Z}Art");
+    EXPECT_EQ(m[3], "Mo, 06.02.2006{Z}_{Z}_{Z}_{Z}_");
+    EXPECT_EQ(m[5], "Mi, 08.02.2006{Z}{*&#123;*}*<b>*}; 0:10:00 h{Z}_{Z}_{Z}_");
+    EXPECT_EQ(m[6], "Do, 09.02.2006{Z}_{Z}5{Z}_{Z}DL");
+    EXPECT_EQ(m[10], "{K+}Summe{K-}{Z}{K+}L\xe4ufe: 1; 0 km; 0:10:00 h{K-}{Z}{K+}5{K-}{Z}_{Z}{K+}L\xe4ufe: 1{K-}");
+    EXPECT_EQ(m.back(), ".et");
+    EXPECT_TRUE(PlanMarkup(tb, "20060212000000", "20060212000000", std::nullopt).empty()) << "von not before bis";
+}
+
+TEST(PlanZeitraum, StoredAsDayMonthYear)
+{
+    const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
+    TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
+    EXPECT_EQ(PlanZeitraumLesen(ini, tb), (TPlanZeitraum{{2005, 1, 3, 0, 0, 0}, {2005, 1, 31, 0, 0, 0}}));
+    PlanZeitraumSchreiben(ini, {{2006, 2, 6, 0, 0, 0}, {2006, 3, 1, 0, 0, 0}});
+    EXPECT_EQ(ini.ReadString("Trainingsplanung", "Von", ""), "06022006");
+    EXPECT_EQ(ini.ReadString("Trainingsplanung", "Bis", ""), "01032006");
+    EXPECT_EQ(PlanZeitraumLesen(ini, tb), (TPlanZeitraum{{2006, 2, 6, 0, 0, 0}, {2006, 3, 1, 0, 0, 0}}));
+}
+
+TEST(TrainingHinweis, IsDueOnce)
+{
+    TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
+    EXPECT_TRUE(TrainingHinweisFaellig(ini));
+    EXPECT_FALSE(TrainingHinweisFaellig(ini));
+    EXPECT_EQ(ini.ReadString("Verschiedenes", "Traininghinweis", ""), "1");
+}
+
+}  // namespace
+}  // namespace pendrix
