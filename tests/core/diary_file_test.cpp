@@ -528,7 +528,7 @@ TEST(DiaryFile, AWriteErrorLeavesFileBackupAndDocumentAlone)
         EXPECT_FALSE(Speichern(dokument, dir.File("lauf.LTB")));
     }
     ASSERT_EQ(sink.Messages.size(), 1u);
-    EXPECT_EQ(sink.Messages[0], SystemErrorText(EFBIG));
+    EXPECT_EQ(sink.Messages[0], "Konnte " + dir.File("lauf.LTB") + " nicht schreiben (" + SystemErrorText(EFBIG) + ").");
     ExpectNothingChanged(dokument, dir);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2)
         << "the half-written file is removed";
