@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -116,22 +117,29 @@ void RemoveDeadTemporaries(const std::string& target)
     }
 }
 
+enum class LinkEnd { File, Process, Loop };
+
 // A symbolic link is followed to the file it points at, link by link, so that a write
-// replaces that file and leaves the link in place. False for a loop of links.
-bool FollowLinks(std::string& name)
+// replaces that file and leaves the link in place. A link into /proc ("/dev/stdout" leads to
+// "/proc/self/fd/1") stands for a file the process holds open, maybe a pipe: such a name is
+// written into as it is.
+LinkEnd FollowLinks(std::string& name)
 {
     for (int depth = 0; depth < 40; ++depth) {
+        const std::string folder = SplitFileName(name, false).Verzeichnis;
+        if (const std::unique_ptr<char, void (*)(void*)> real(::realpath(folder.empty() ? "." : folder.c_str(), nullptr),
+                                                               std::free);
+            real && (std::string_view(real.get()) == "/proc" || std::string_view(real.get()).starts_with("/proc/")))
+            return LinkEnd::Process;
         struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return LinkEnd::File;
         std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         const ssize_t n = ::readlink(name.c_str(), buffer.data(), buffer.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return false;
-        std::string target(buffer.data(), static_cast<std::size_t>(n));
-        if (target.empty()) return false;
-        name = target.front() == '/' ? target : SplitFileName(name, false).Verzeichnis + target;
+        if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return LinkEnd::Loop;
+        const std::string target(buffer.data(), static_cast<std::size_t>(n));
+        name = target.front() == '/' ? target : folder + target;
     }
-    errno = ELOOP;
-    return false;
+    return LinkEnd::Loop;
 }
 
 // A copy of from under the new name to, on the disk before it counts; 0 or the errno.
@@ -515,12 +523,13 @@ bool ReportWriteError(const std::string& createFailMessage, const std::string& f
 }
 
 // A device or FIFO ("/dev/null", "/dev/stdout", a pipe) takes the text as it comes; it
-// cannot be replaced, and renaming it away would take it from everyone else.
+// cannot be replaced, and renaming it away would take it from everyone else. The text is
+// appended, so that a file the shell opened for "/dev/stdout" with ">>" keeps what it held.
 bool WriteStraight(const std::string& target, const std::string& fileName,
                    const std::function<void(TTextFile&)>& writeBody, const std::string& createFailMessage)
 {
     TTextFile file;
-    if (!OpenFile(file, target, "", O_WRONLY | O_NOCTTY)) {
+    if (!OpenFile(file, target, "", O_WRONLY | O_APPEND | O_NOCTTY)) {
         ReportWithName(createFailMessage, fileName);
         return false;
     }
@@ -589,10 +598,11 @@ bool WriteFileSafely(const std::string& fileName, const std::function<void(TText
 {
     std::string target = fileName;
     struct stat st {};
-    const bool followed = FollowLinks(target);
-    const bool exists = followed && ::stat(target.c_str(), &st) == 0;
+    const LinkEnd end = FollowLinks(target);
+    if (end == LinkEnd::Process) return WriteStraight(fileName, fileName, writeBody, createFailMessage);
+    const bool exists = end == LinkEnd::File && ::stat(target.c_str(), &st) == 0;
     // A loop of links or a folder cannot take a file.
-    if (!followed || (exists && S_ISDIR(st.st_mode))) {
+    if (end == LinkEnd::Loop || (exists && S_ISDIR(st.st_mode))) {
         ReportWithName(createFailMessage, fileName);
         return false;
     }

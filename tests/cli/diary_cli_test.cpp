@@ -131,6 +131,31 @@ TEST(Cli, EveryFailedWriteNamesTheTargetAndTheReason)
         << "the device stays a device, without backup";
 }
 
+TEST(Cli, StandardOutputAsOutputFileIsWrittenIntoNotReplaced)
+{
+    const std::string januar = FixturePath("reports/januar.LTB");
+    const Result direct = RunCli({"report", januar});
+    ASSERT_EQ(direct.status, 0) << direct.err;
+    TempDir dir;
+    WriteFileBytes(dir.File("log"), "vorher\n");
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string out;
+    } cases[] = {
+        {"into a pipe", "\"$0\" report \"$1\" -o /dev/stdout | cat", direct.out},
+        {"into a file", "exec \"$0\" report \"$1\" -o /dev/stdout", direct.out},
+        {"appended to a file", "\"$0\" report \"$1\" -o /dev/stdout >>" + dir.File("log") + " && cat " + dir.File("log"),
+         "vorher\n" + direct.out},
+    };
+    for (const Case& c : cases) {
+        const Result r = test::RunProgram("/bin/sh", {"-c", c.script, PENDRIX_CLI, januar});
+        EXPECT_EQ(r.status, 0) << c.name << r.err;
+        EXPECT_EQ(r.out, c.out) << c.name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator{}), 1);
+}
+
 TEST(Cli, RunningOutOfMemoryIsReportedInOneLine)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

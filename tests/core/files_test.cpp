@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -497,6 +498,30 @@ TEST(WriteFileSafely, WritesStraightIntoAFifo)
     EXPECT_TRUE(sink.Messages.empty());
     EXPECT_EQ(received, "<html>\r\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 1)
+        << "no backup, no temporary file";
+}
+
+TEST(WriteFileSafely, WritesStraightIntoTheFilesTheProcessHoldsOpen)
+{
+    // "/dev/stdout" and "/dev/fd/N" lead to /proc/self/fd/N: a pipe, or a file the shell
+    // opened for appending, which must keep what it holds.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    EXPECT_TRUE(WriteFileSafely("/dev/fd/" + std::to_string(pipeEnds[1]), "durch das Rohr", ""));
+    ::close(pipeEnds[1]);
+    char got[64] = {};
+    EXPECT_EQ(::read(pipeEnds[0], got, sizeof got - 1), 14);
+    EXPECT_STREQ(got, "durch das Rohr");
+    ::close(pipeEnds[0]);
+
+    TempDir dir;
+    WriteFileBytes(dir.File("log.txt"), "vorher\n");
+    const int fd = ::open(dir.File("log.txt").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(WriteFileSafely("/proc/self/fd/" + std::to_string(fd), "danach\n", ""));
+    ::close(fd);
+    EXPECT_EQ(ReadFileBytes(dir.File("log.txt")), "vorher\ndanach\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 1)
         << "no backup, no temporary file";
 }
