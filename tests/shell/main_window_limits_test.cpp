@@ -50,16 +50,28 @@ TEST_F(MainWindowLimitsTest, ACommandThatRunsOutOfMemoryIsReportedAndTheDiarySta
     EXPECT_FALSE(form->Context().Dokument.Geaendert);
 }
 
-TEST_F(MainWindowLimitsTest, ARelativeNameOnTheCommandLineBecomesTheFullName)
+TEST_F(MainWindowLimitsTest, ARelativeNameFromTheCommandLineOrTheSettingsBecomesTheFullName)
 {
     fs::create_directory(dir_.File("daten"));
     test::WriteFileBytes(dir_.File("daten/lauf.LTB"), TagebuchText(TLauftagebuch{}));
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir_.Path());
-    auto form = Start({"daten/lauf.LTB"});
-    fs::current_path(previous);
-    EXPECT_EQ(form->Context().Dokument.Dateiname, dir_.File("daten/lauf.LTB"));
-    EXPECT_EQ(form->windowTitle(), QString::fromStdString("Pendrix - " + dir_.File("daten/lauf.LTB")));
+    const std::string voll = dir_.File("daten/lauf.LTB");
+    struct Case {
+        const char* name;
+        std::string ini;
+        std::vector<std::string> argumente;
+    } cases[] = {
+        {"command line", "", {"daten/lauf.LTB"}},
+        {"settings", "[Dateien]\r\nTagebuch=./daten/lauf.LTB\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        test::WriteFileBytes(dir_.File("ZRT.INI"), c.ini);
+        const fs::path previous = fs::current_path();
+        fs::current_path(dir_.Path());
+        auto form = Start(c.argumente);
+        fs::current_path(previous);
+        EXPECT_EQ(form->Context().Dokument.Dateiname, voll) << c.name;
+        EXPECT_EQ(form->windowTitle(), QString::fromStdString("Pendrix - " + voll)) << c.name;
+    }
 }
 
 }  // namespace
