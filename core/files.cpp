@@ -83,7 +83,8 @@ std::string TemporaryName(const std::string& target)
            std::to_string(++temporaryCounter);
 }
 
-// The process number in a temporary name of the target ("" rest: not one of ours).
+// The process number in the rest of a temporary name after its prefix; false when the rest
+// is not "<pid>-<n>", so that other hidden files of similar names are left alone.
 bool TemporaryOwner(std::string_view rest, pid_t& pid)
 {
     const std::size_t dash = rest.find('-');
@@ -119,6 +120,15 @@ void RemoveDeadTemporaries(const std::string& target)
 
 enum class LinkEnd { File, Process, Loop };
 
+bool InProcessFolder(const std::string& folder)
+{
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(folder.empty() ? "." : folder.c_str(), nullptr),
+                                                      std::free);
+    if (!real) return false;
+    const std::string_view path = real.get();
+    return path == "/proc" || path.starts_with("/proc/");
+}
+
 // A symbolic link is followed to the file it points at, link by link, so that a write
 // replaces that file and leaves the link in place. A link into /proc ("/dev/stdout" leads to
 // "/proc/self/fd/1") stands for a file the process holds open, maybe a pipe: such a name is
@@ -127,10 +137,7 @@ LinkEnd FollowLinks(std::string& name)
 {
     for (int depth = 0; depth < 40; ++depth) {
         const std::string folder = SplitFileName(name, false).Verzeichnis;
-        if (const std::unique_ptr<char, void (*)(void*)> real(::realpath(folder.empty() ? "." : folder.c_str(), nullptr),
-                                                               std::free);
-            real && (std::string_view(real.get()) == "/proc" || std::string_view(real.get()).starts_with("/proc/")))
-            return LinkEnd::Process;
+        if (InProcessFolder(folder)) return LinkEnd::Process;
         struct stat st {};
         if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return LinkEnd::File;
         std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
@@ -142,7 +149,8 @@ LinkEnd FollowLinks(std::string& name)
     return LinkEnd::Loop;
 }
 
-// A copy of from under the new name to, on the disk before it counts; 0 or the errno.
+// A copy of from under the new name to, on the disk before it counts; 0, or -1 with errno
+// set (a half-made copy is removed).
 int CopyWholeFile(const std::string& from, const std::string& to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -569,7 +577,11 @@ bool WriteReplacing(const std::string& target, const struct stat* former, const 
         ::unlink(temporary.c_str());
         throw;
     }
-    int error = RunStep(SaveStep::SyncTemporary, temporary, [&] { return SyncFile(file) ? 0 : (errno = file.Error() ? file.Error() : EIO, -1); });
+    int error = RunStep(SaveStep::SyncTemporary, temporary, [&] {
+        if (SyncFile(file)) return 0;
+        errno = file.Error() != 0 ? file.Error() : EIO;
+        return -1;
+    });
     if (!CloseFile(file) && error == 0) error = file.Error() != 0 ? file.Error() : EIO;
     if (error != 0) {
         ::unlink(temporary.c_str());

@@ -55,7 +55,8 @@ void CompareWithFile(std::string_view text, bool readOk, const TLauftagebuch& fr
     std::remove(name.c_str());
     if (loaded != readOk) Fail("file and memory disagree on success");
     if (loaded && !(dokument.Tagebuch == fromText)) Fail("file and memory read different diaries");
-    if (!loaded && sink.Messages != std::vector<std::string>{fehler}) Fail("file and memory reject with other messages");
+    if (!loaded && sink.Messages != std::vector<std::string>{fehler})
+        Fail("file and memory reject with other messages");
     const bool cut = !text.empty() && text.back() != '\n';
     if (loaded && sink.Messages.size() != (cut ? 1u : 0u)) Fail("the warning about a cut-off line is wrong");
 }

@@ -145,7 +145,8 @@ TEST(Cli, StandardOutputAsOutputFileIsWrittenIntoNotReplaced)
     } cases[] = {
         {"into a pipe", "\"$0\" report \"$1\" -o /dev/stdout | cat", direct.out},
         {"into a file", "exec \"$0\" report \"$1\" -o /dev/stdout", direct.out},
-        {"appended to a file", "\"$0\" report \"$1\" -o /dev/stdout >>" + dir.File("log") + " && cat " + dir.File("log"),
+        {"appended to a file",
+         "\"$0\" report \"$1\" -o /dev/stdout >>" + dir.File("log") + " && cat " + dir.File("log"),
          "vorher\n" + direct.out},
     };
     for (const Case& c : cases) {

@@ -382,7 +382,8 @@ TEST(DiaryReading, AWrongFirstLineIsShownShortWithoutControlBytes)
         std::string message;
     } cases[] = {
         {"40 characters", std::string(40, 'y') + "\r\nmehr\r\n", "Falsche Kennung (" + std::string(40, 'y') + statt},
-        {"longer line is cut", std::string(41, 'x') + "\r\n", "Falsche Kennung (" + std::string(40, 'x') + "\x85" + statt},
+        {"longer line is cut", std::string(41, 'x') + "\r\n",
+         "Falsche Kennung (" + std::string(40, 'x') + "\x85" + statt},
         {"control bytes", std::string("PK\x03\x04\x00\tz\x7f\xe4", 9) + "\n",
          "Falsche Kennung (PK????z?\xe4" + statt},
         {"no line break for megabytes", std::string(8 * 1024 * 1024, 'z'),
@@ -563,7 +564,8 @@ TEST(DiaryFile, AWriteErrorLeavesFileBackupAndDocumentAlone)
         EXPECT_FALSE(Speichern(dokument, dir.File("lauf.LTB")));
     }
     ASSERT_EQ(sink.Messages.size(), 1u);
-    EXPECT_EQ(sink.Messages[0], "Konnte " + dir.File("lauf.LTB") + " nicht schreiben (" + SystemErrorText(EFBIG) + ").");
+    EXPECT_EQ(sink.Messages[0],
+              "Konnte " + dir.File("lauf.LTB") + " nicht schreiben (" + SystemErrorText(EFBIG) + ").");
     ExpectNothingChanged(dokument, dir);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2)
         << "the half-written file is removed";

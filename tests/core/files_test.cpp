@@ -421,7 +421,8 @@ TEST(WriteFileSafely, AFailedStepLeavesTheFileAndItsBackup)
          true,
          "neu",
          "ganz alt",
-         {"Existierende Datei @/lauf.BAK konnte nicht gel\xf6scht werden.", "@/lauf.BAK konnte nicht angelegt werden."}},
+         {"Existierende Datei @/lauf.BAK konnte nicht gel\xf6scht werden.",
+          "@/lauf.BAK konnte nicht angelegt werden."}},
     };
     for (const Case& c : cases) {
         SaveFolder f;
