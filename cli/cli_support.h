@@ -5,6 +5,7 @@
 #include "core/report_error.h"
 
 #include <string>
+#include <string_view>
 
 namespace pendrix::cli {
 
@@ -20,5 +21,12 @@ public:
 private:
     ErrorSink* previous_;
 };
+
+// The name messages give standard output.
+inline constexpr const char* kStandardausgabe = "die Standardausgabe";
+
+// Writes bytes to standard output and flushes it; a failure (a full disk, a closed pipe) is
+// reported with the reason, and the result is false.
+bool WriteStandardOutput(std::string_view bytes);
 
 }  // namespace pendrix::cli

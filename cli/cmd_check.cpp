@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "core/diary_file.h"
 
-#include <cstdio>
+#include <string>
 
 namespace pendrix::cli {
 
@@ -15,9 +15,12 @@ int RunCheck(const Args& args)
     TTagebuchDokument dokument;
     if (!Laden(dokument, args[0])) return 1;
     const TLauftagebuch& t = dokument.Tagebuch;
-    std::printf("Einheiten: %zu\nPlan: %zu\nStrecken: %zu\nSchuhe: %zu\nGreifArten: %zu\n", t.Einheiten.size(),
-                t.Plan.size(), t.Strecken.size(), t.Schuhe.size(), t.GreifArten.size());
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    const std::string text = "Einheiten: " + std::to_string(t.Einheiten.size()) +
+                             "\nPlan: " + std::to_string(t.Plan.size()) +
+                             "\nStrecken: " + std::to_string(t.Strecken.size()) +
+                             "\nSchuhe: " + std::to_string(t.Schuhe.size()) +
+                             "\nGreifArten: " + std::to_string(t.GreifArten.size()) + "\n";
+    return WriteStandardOutput(text) ? 0 : 1;
 }
 
 }  // namespace pendrix::cli

@@ -4,6 +4,7 @@
 // streams out as it is made, so long documents need little more memory than their markup.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "core/encoding.h"
 #include "core/files.h"
 #include "html/vektext.h"
 
@@ -56,7 +57,7 @@ bool ReadMarkup(const std::string& fileName, TVektext& engine)
     std::string_view line;
     while (ReadLine(file, line)) engine.Add(line);
     if (file.Error() != 0) {
-        ReportError(SystemErrorText(file.Error()));
+        ReportError("Konnte " + Utf8ToWin1252(name) + " nicht lesen (" + SystemErrorText(file.Error()) + ").");
         return false;
     }
     return true;
@@ -124,7 +125,7 @@ int RunMarkup(const Args& args)
     StdoutLines lines;
     engine.Convert(lines);
     if (const int error = lines.Flush(); error != 0) {
-        ReportError(SystemErrorText(error));
+        ReportError(WriteErrorText(kStandardausgabe, error));
         return 1;
     }
     return 0;

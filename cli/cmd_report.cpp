@@ -125,11 +125,6 @@ std::optional<Optionen> Lesen(const Args& args)
     return o;
 }
 
-bool AufStandardausgabe(const std::string& bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
-
 }  // namespace
 
 int RunReport(const Args& args)
@@ -179,7 +174,7 @@ int RunReport(const Args& args)
     if (o->Art) a.Art = *o->Art;
 
     const std::string html = BerichtHtml(tagebuch, a, TFilterEinstellungen{}, layout);
-    if (o->Ausgabe.empty()) return AufStandardausgabe(html) ? 0 : 1;
+    if (o->Ausgabe.empty()) return WriteStandardOutput(html) ? 0 : 1;
     return BerichtSpeichern(o->Ausgabe, html) ? 0 : 1;
 }
 

@@ -1,9 +1,12 @@
 // pendrix-cli: runs the library's jobs without a window, for batch use and tests.
 #include "cli/commands.h"
+#include "core/encoding.h"
+#include "core/report_error.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace pendrix::cli {
 
@@ -72,5 +75,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pendrix-cli: unknown command '%s'; pendrix-cli --help lists the commands\n", argv[1]);
         return 2;
     }
-    return command.Run(Args(argv + 2, argv + argc));
+    try {
+        return command.Run(Args(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        // What the command held is free again once the exception has left it.
+        std::fprintf(stderr, "%s\n", pendrix::Win1252ToUtf8(pendrix::kZuWenigSpeicher).c_str());
+        return 1;
+    }
 }

@@ -25,6 +25,10 @@ constexpr std::size_t kLineLimit = 1900;
 // Positions in the shoe and pulse tables beyond this are damage, not data: growing a list
 // to them would take all memory.
 constexpr std::int32_t kMaxPosition = 10000;
+// A file of any other kind may have no line break for gigabytes: the first line is looked at
+// only this far, and a message shows only the beginning of it.
+constexpr std::size_t kFirstLineLimit = 256;
+constexpr std::size_t kShownKennung = 40;
 
 // ---- writing ---------------------------------------------------------------------------
 
@@ -417,6 +421,7 @@ constexpr std::uint32_t Code(std::string_view key)
 class TextLines {
 public:
     explicit TextLines(std::string_view text) : rest_(text) {}
+    bool First(std::string_view& line) { return Next(line); }
     bool Next(std::string_view& line)
     {
         if (rest_.empty()) return false;
@@ -435,6 +440,7 @@ private:
 class FileLines {
 public:
     explicit FileLines(TTextFile& file) : file_(file) {}
+    bool First(std::string_view& line) { return ReadFirstLine(file_, line, kFirstLineLimit); }
     bool Next(std::string_view& line) { return ReadLine(file_, line); }
 
 private:
@@ -502,6 +508,17 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// The beginning of a wrong first line as a message can show it: control bytes become "?",
+// and a longer line is cut, with "..." (one character) after it.
+std::string ShownKennung(std::string_view line)
+{
+    std::string shown(line.substr(0, kShownKennung));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    if (line.size() > kShownKennung) shown += '\x85';
+    return shown;
+}
+
 template <typename Lines>
 class DiaryReader {
 public:
@@ -511,9 +528,9 @@ public:
     bool ReadHeader(std::string& fehler)
     {
         std::string_view line;
-        if (!lines_.Next(line)) line = {};
+        if (!lines_.First(line)) line = {};
         if (line != kDateiKennung) {
-            fehler = "Falsche Kennung (" + std::string(line) + " statt " + std::string(kDateiKennung) + ").";
+            fehler = "Falsche Kennung (" + ShownKennung(line) + " statt " + std::string(kDateiKennung) + ").";
             return false;
         }
         if (!lines_.Next(line)) line = {};
@@ -764,7 +781,7 @@ bool Speichern(TTagebuchDokument& dokument, const std::string& fileName)
         writer.Finish();
     };
     if (!WriteFileSafely(fileName, body, "Konnte & nicht anlegen.")) return false;
-    dokument.Dateiname = fileName;
+    dokument.Dateiname = AbsoluteFileName(fileName);
     dokument.Geaendert = false;
     return true;
 }
@@ -772,6 +789,9 @@ bool Speichern(TTagebuchDokument& dokument, const std::string& fileName)
 bool Laden(TTagebuchDokument& dokument, const std::string& fileName)
 {
     const std::string cannotRead = "Konnte & nicht lesen";
+    const auto withName = [&fileName](std::string message) {
+        return message.replace(message.find('&'), 1, Utf8ToWin1252(fileName));
+    };
     TTextFile file;
     if (!OpenForRead(file, fileName, cannotRead)) return false;
 
@@ -779,19 +799,20 @@ bool Laden(TTagebuchDokument& dokument, const std::string& fileName)
     // was read: a read error must not leave a fragment under the old file's name.
     FileLines lines(file);
     TLauftagebuch neu;
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
-    if (!sizeError) ReserveUnits(neu, size);
     DiaryReader reader(lines, neu);
     std::string fehler;
     const bool headerOk = reader.ReadHeader(fehler);
-    if (headerOk) reader.ReadSections();
+    if (headerOk) {
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
+        if (!sizeError) ReserveUnits(neu, size);
+        reader.ReadSections();
+    }
     const int error = file.Error();
+    const bool cut = file.EndedMidLine();
     CloseFile(file);
     if (error != 0) {
-        std::string message = cannotRead;
-        message.replace(message.find('&'), 1, Utf8ToWin1252(fileName));
-        ReportError(message);
+        ReportError(withName(cannotRead));
         return false;
     }
     if (!headerOk) {
@@ -800,7 +821,10 @@ bool Laden(TTagebuchDokument& dokument, const std::string& fileName)
     }
     neu.SchuheBereinigen();
     dokument.Tagebuch = std::move(neu);
-    dokument.Dateiname = fileName;
+    // A relative name would name another file once the current folder changes.
+    dokument.Dateiname = AbsoluteFileName(fileName);
+    // What is there is loaded, but the user should know before a save makes the loss final.
+    if (cut) ReportError(withName("Die Datei & endet mitten in einer Zeile und ist vielleicht unvollst\xe4ndig."));
     return true;
 }
 

@@ -17,13 +17,16 @@ namespace pendrix {
 inline constexpr std::string_view kDateiKennung = "ZRT 0.00 - Speicherdatei";
 
 // Writes the diary to fileName. The former file is kept as the ".BAK" backup, and only a
-// completely written file takes its place. On success Dateiname is fileName and Geaendert is
-// cleared; on failure (reported) the document and the file on disk stay as they were.
+// completely written file takes its place (WriteFileSafely). On success Dateiname is the
+// absolute form of fileName and Geaendert is cleared; on failure (reported) the document and
+// the files on disk stay as they were.
 bool Speichern(TTagebuchDokument& dokument, const std::string& fileName);
 
-// Reads fileName into a new diary that replaces dokument.Tagebuch, and sets Dateiname. A file
-// that cannot be read, or whose identification or version is wrong, is reported and leaves
-// the document as it was. Geaendert is not touched.
+// Reads fileName into a new diary that replaces dokument.Tagebuch, and sets Dateiname to the
+// absolute form of fileName. A file that cannot be read, or whose identification or version
+// is wrong, is reported and leaves the document as it was; only the beginning of a wrong
+// first line is read and shown. A file that ends in the middle of a line is loaded as far as
+// it goes, with a message that it may be incomplete. Geaendert is not touched.
 bool Laden(TTagebuchDokument& dokument, const std::string& fileName);
 
 // The whole text of the diary's file: Windows-1252, CR LF lines.

@@ -3,12 +3,21 @@
 #include "core/encoding.h"
 #include "core/report_error.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace pendrix {
 namespace {
@@ -45,16 +54,180 @@ bool IsBakExtension(const std::string& extension)
     return UpperAscii(extension) == ".BAK";
 }
 
-// A name for the new file beside the target that no other file has yet.
-std::string TemporaryName(const TFileNameParts& parts, unsigned attempt)
+SaveStepHook saveStepHook;
+
+// Runs one step of a safe write: 0 when it worked, else the errno it failed with (or the
+// one a test hook chose).
+template <typename Operation>
+int RunStep(SaveStep step, const std::string& name, Operation operation)
 {
-    static unsigned counter = 0;
-    return parts.Verzeichnis + "." + parts.Name + parts.Erweiterung + ".tmp" + std::to_string(::getpid()) + "-" +
-           std::to_string(++counter) + "-" + std::to_string(attempt);
+    if (saveStepHook)
+        if (const int injected = saveStepHook(step, name); injected != 0) return injected;
+    return operation() == 0 ? 0 : errno;
 }
 
-void SyncFolder(const TFileNameParts& parts)
+// Temporary files of a write are hidden beside the target and carry the writing process's
+// number, so that a later write can tell which of them a killed process left behind:
+// ".lauf.LTB.tmp<pid>-<n>".
+std::string TemporaryPrefix(const TFileNameParts& parts)
 {
+    return "." + parts.Name + parts.Erweiterung + ".tmp";
+}
+
+std::atomic<unsigned> temporaryCounter{0};
+
+std::string TemporaryName(const std::string& target)
+{
+    const TFileNameParts parts = SplitFileName(target, false);
+    return parts.Verzeichnis + TemporaryPrefix(parts) + std::to_string(::getpid()) + "-" +
+           std::to_string(++temporaryCounter);
+}
+
+// The process number in the rest of a temporary name after its prefix; false when the rest
+// is not "<pid>-<n>", so that other hidden files of similar names are left alone.
+bool TemporaryOwner(std::string_view rest, pid_t& pid)
+{
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+    for (std::size_t i = dash + 1; i < rest.size(); ++i)
+        if (rest[i] < '0' || rest[i] > '9') return false;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return ec == std::errc() && end == rest.data() + dash && pid > 0;
+}
+
+// Removes the temporary files of target that writes by processes which no longer run left
+// behind (a kill or a crash in the middle of a save). Those of running processes, this one
+// included, may still be in use and stay.
+void RemoveDeadTemporaries(const std::string& target)
+{
+    const TFileNameParts parts = SplitFileName(target, false);
+    const std::string folder = parts.Verzeichnis.empty() ? "." : parts.Verzeichnis;
+    const std::string prefix = TemporaryPrefix(parts);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        pid_t pid = 0;
+        if (!name.starts_with(prefix) || !TemporaryOwner(name.substr(prefix.size()), pid)) continue;
+        if (pid == self || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        const int fd = ::dirfd(dir.get());
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+}
+
+enum class LinkEnd { File, Process, Loop };
+
+bool InProcessFolder(const std::string& folder)
+{
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(folder.empty() ? "." : folder.c_str(), nullptr),
+                                                      std::free);
+    if (!real) return false;
+    const std::string_view path = real.get();
+    return path == "/proc" || path.starts_with("/proc/");
+}
+
+// A symbolic link is followed to the file it points at, link by link, so that a write
+// replaces that file and leaves the link in place. A link into /proc ("/dev/stdout" leads to
+// "/proc/self/fd/1") stands for a file the process holds open, maybe a pipe: such a name is
+// written into as it is.
+LinkEnd FollowLinks(std::string& name)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        const std::string folder = SplitFileName(name, false).Verzeichnis;
+        if (InProcessFolder(folder)) return LinkEnd::Process;
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return LinkEnd::File;
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(name.c_str(), buffer.data(), buffer.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return LinkEnd::Loop;
+        const std::string target(buffer.data(), static_cast<std::size_t>(n));
+        name = target.front() == '/' ? target : folder + target;
+    }
+    return LinkEnd::Loop;
+}
+
+// A copy of from under the new name to, on the disk before it counts; 0, or -1 with errno
+// set (a half-made copy is removed).
+int CopyWholeFile(const std::string& from, const std::string& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return -1;
+    struct stat st {};
+    const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 07777) : 0666;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        errno = error;
+        return -1;
+    }
+    int error = 0;
+    std::vector<char> buffer(1024 * 1024);
+    while (error == 0) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno != EINTR) error = errno;
+            continue;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t n = ::write(out, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (n >= 0) done += n;
+            else if (errno != EINTR) error = errno;
+        }
+    }
+    if (error == 0 && ::fsync(out) != 0) error = errno;
+    if (::close(out) != 0 && error == 0) error = errno;
+    ::close(in);
+    if (error != 0) ::unlink(to.c_str());
+    errno = error;
+    return error == 0 ? 0 : -1;
+}
+
+std::string BackupStem(const std::string& backupName)
+{
+    return Utf8ToWin1252(backupName.substr(0, backupName.size() - 4));
+}
+
+// The former file under a temporary name beside it, by a second name or a copy; "" (after
+// the message) when neither works.
+std::string PrepareBackup(const std::string& target, const std::string& backupName)
+{
+    const std::string temporary = TemporaryName(target);
+    int error = RunStep(SaveStep::LinkBackup, temporary, [&] { return ::link(target.c_str(), temporary.c_str()); });
+    // File systems without hard links (FAT on a USB stick) get a copy.
+    if (error != 0)
+        error = RunStep(SaveStep::CopyBackup, temporary, [&] { return CopyWholeFile(target, temporary); });
+    if (error == 0) return temporary;
+    ReportError(BackupStem(backupName) + ".BAK konnte nicht angelegt werden.");
+    return {};
+}
+
+// Puts the prepared backup in place of the former ".BAK" in one step.
+void CommitBackup(const std::string& temporary, const std::string& backupName)
+{
+    if (RunStep(SaveStep::ReplaceBackup, backupName,
+                [&] { return ::rename(temporary.c_str(), backupName.c_str()); }) == 0)
+        return;
+    ::unlink(temporary.c_str());
+    if (Exists(backupName))
+        ReportError("Existierende Datei " + BackupStem(backupName) + ".BAK konnte nicht gel\xf6scht werden.");
+    ReportError(BackupStem(backupName) + ".BAK konnte nicht angelegt werden.");
+}
+
+void RemoveStaleBackup(const std::string& backupName)
+{
+    if (!Exists(backupName)) return;
+    if (RunStep(SaveStep::RemoveStaleBackup, backupName, [&] { return ::unlink(backupName.c_str()); }) != 0)
+        ReportError("Existierende Datei " + BackupStem(backupName) + ".BAK konnte nicht gel\xf6scht werden.");
+}
+
+void SyncFolder(const std::string& target)
+{
+    const TFileNameParts parts = SplitFileName(target, false);
     const std::string folder = parts.Verzeichnis.empty() ? "." : parts.Verzeichnis;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -82,17 +255,25 @@ TFileNameParts SplitFileName(const std::string& fileName, bool upperCase)
     return parts;
 }
 
-void MakeBackup(const std::string& fileName)
+std::string BackupName(const std::string& fileName)
 {
     const TFileNameParts parts = SplitFileName(fileName, false);
-    if (IsBakExtension(parts.Erweiterung)) return;
+    if (IsBakExtension(parts.Erweiterung)) return {};
     // Folder and base name stay as they are: on Linux an upper-cased name is another file.
-    const std::string stem = parts.Verzeichnis + parts.Name;
-    const std::string backup = stem + ".BAK";
-    if (Exists(backup) && ::unlink(backup.c_str()) != 0)
-        ReportError("Existierende Datei " + Utf8ToWin1252(stem) + ".BAK konnte nicht gel\xf6scht werden.");
-    if (Exists(fileName) && ::rename(fileName.c_str(), backup.c_str()) != 0)
-        ReportError(Utf8ToWin1252(stem) + ".BAK konnte nicht angelegt werden.");
+    return parts.Verzeichnis + parts.Name + ".BAK";
+}
+
+void MakeBackup(const std::string& fileName)
+{
+    const std::string backupName = BackupName(fileName);
+    if (backupName.empty()) return;
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        RemoveStaleBackup(backupName);
+        return;
+    }
+    const std::string temporary = PrepareBackup(fileName, backupName);
+    if (!temporary.empty()) CommitBackup(temporary, backupName);
 }
 
 TTextFile::~TTextFile()
@@ -161,6 +342,7 @@ bool OpenFile(TTextFile& file, const std::string& fileName, const std::string& m
     file.start_ = file.end_ = 0;
     file.written_ = file.writeback_ = 0;
     file.atEnd_ = false;
+    file.endedMidLine_ = false;
     const int fd = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         file.error_ = errno;
@@ -232,6 +414,7 @@ bool TTextFile::ReadLineSlow(std::string_view& line)
         } else if (file.atEnd_) {
             if (file.start_ == file.end_) return false;
             stop = file.end_;
+            file.endedMidLine_ = true;
         } else {
             const std::size_t scanned = file.end_ - file.start_;
             if (!file.Fill()) return false;
@@ -244,6 +427,27 @@ bool TTextFile::ReadLineSlow(std::string_view& line)
         file.start_ = lf ? stop + 1 : stop;
         return true;
     }
+}
+
+bool ReadFirstLine(TTextFile& file, std::string_view& line, std::size_t limit)
+{
+    if (file.mode_ != TTextFile::Mode::Read || file.error_ != 0 || limit == 0) return false;
+    const auto lineEnd = [&file, limit] {
+        const char* data = file.buffer_.data() + file.start_;
+        return detail::FindLf(data, data + std::min(file.end_ - file.start_, limit));
+    };
+    while (file.end_ - file.start_ < limit && !file.atEnd_ && !lineEnd())
+        if (!file.Fill()) return false;
+    const char* data = file.buffer_.data() + file.start_;
+    const std::size_t available = std::min(file.end_ - file.start_, limit);
+    if (available == 0) return false;
+    const char* lf = lineEnd();
+    std::size_t length = lf ? static_cast<std::size_t>(lf - data) : available;
+    file.start_ += lf ? length + 1 : length;
+    if (!lf && file.atEnd_ && file.start_ == file.end_) file.endedMidLine_ = true;
+    if (length > 0 && data[length - 1] == '\r') --length;
+    line = std::string_view(data, length);
+    return true;
 }
 
 bool Eof(TTextFile& file)
@@ -286,55 +490,136 @@ std::string SystemErrorText(int errorNumber)
     return Utf8ToWin1252(std::strerror(errorNumber));
 }
 
-bool WriteFileSafely(const std::string& fileName, const std::function<void(TTextFile&)>& writeBody,
-                     const std::string& createFailMessage, Backup backup)
+std::string WriteErrorText(const std::string& name, int errorNumber)
 {
-    // A folder cannot be replaced by a file; renaming would move it to the backup name.
-    struct stat target {};
-    const bool targetExists = ::stat(fileName.c_str(), &target) == 0;
-    if (targetExists && S_ISDIR(target.st_mode)) {
+    return "Konnte " + Utf8ToWin1252(name) + " nicht schreiben (" + SystemErrorText(errorNumber) + ").";
+}
+
+std::string AbsoluteFileName(const std::string& fileName)
+{
+    if (fileName.empty()) return fileName;
+    std::string whole = fileName;
+    if (whole.front() != '/') {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::current_path(ec);
+        if (ec) return fileName;
+        whole = folder.string() + "/" + fileName;
+    }
+    std::string out;
+    for (std::size_t start = 0; start < whole.size();) {
+        std::size_t slash = whole.find('/', start);
+        if (slash == std::string::npos) slash = whole.size();
+        const std::string_view part = std::string_view(whole).substr(start, slash - start);
+        if (!part.empty() && part != ".") out.append("/").append(part);
+        start = slash + 1;
+    }
+    return out.empty() ? "/" : out;
+}
+
+SaveStepHook SetSaveStepHook(SaveStepHook hook)
+{
+    std::swap(hook, saveStepHook);
+    return hook;
+}
+
+namespace {
+
+bool ReportWriteError(const std::string& createFailMessage, const std::string& fileName, int error)
+{
+    if (!createFailMessage.empty()) ReportError(WriteErrorText(fileName, error));
+    return false;
+}
+
+// A device or FIFO ("/dev/null", "/dev/stdout", a pipe) takes the text as it comes; it
+// cannot be replaced, and renaming it away would take it from everyone else. The text is
+// appended, so that a file the shell opened for "/dev/stdout" with ">>" keeps what it held.
+bool WriteStraight(const std::string& target, const std::string& fileName,
+                   const std::function<void(TTextFile&)>& writeBody, const std::string& createFailMessage)
+{
+    TTextFile file;
+    if (!OpenFile(file, target, "", O_WRONLY | O_APPEND | O_NOCTTY)) {
         ReportWithName(createFailMessage, fileName);
         return false;
     }
+    writeBody(file);
+    if (!CloseFile(file)) return ReportWriteError(createFailMessage, fileName, file.Error() ? file.Error() : EIO);
+    return true;
+}
 
-    const TFileNameParts parts = SplitFileName(fileName, false);
+bool WriteReplacing(const std::string& target, const struct stat* former, const std::string& fileName,
+                    const std::function<void(TTextFile&)>& writeBody, const std::string& createFailMessage,
+                    Backup backup)
+{
+    RemoveDeadTemporaries(target);
+    const std::string temporary = TemporaryName(target);
     TTextFile file;
-    std::string temporary;
-    for (unsigned attempt = 0;; ++attempt) {
-        temporary = TemporaryName(parts, attempt);
-        if (OpenFile(file, temporary, "", O_WRONLY | O_CREAT | O_EXCL)) break;
-        if (file.Error() != EEXIST || attempt >= 100) {
-            ReportWithName(createFailMessage, fileName);
-            return false;
+    const int createError = RunStep(SaveStep::CreateTemporary, temporary, [&] {
+        return OpenFile(file, temporary, "", O_WRONLY | O_CREAT | O_EXCL) ? 0 : (errno = file.Error(), -1);
+    });
+    if (createError != 0) {
+        CloseFile(file);
+        ::unlink(temporary.c_str());
+        ReportWithName(createFailMessage, fileName);
+        return false;
+    }
+    // The new file takes the permissions (and, where allowed, the owner) of the one it replaces.
+    if (former) {
+        ::chmod(temporary.c_str(), former->st_mode & 07777);
+        if (::chown(temporary.c_str(), former->st_uid, former->st_gid) != 0) {
+            // Only the superuser may give a file away; the writer then owns it.
         }
     }
-    // The new file takes the permissions of the one it replaces.
-    if (targetExists) ::chmod(temporary.c_str(), target.st_mode & 07777);
 
-    writeBody(file);
-    const bool synced = SyncFile(file);
-    const bool closed = CloseFile(file);
-    if (!synced || !closed) {
-        const int error = file.Error() != 0 ? file.Error() : EIO;
+    try {
+        writeBody(file);
+    } catch (...) {
+        CloseFile(file);
         ::unlink(temporary.c_str());
-        if (!createFailMessage.empty()) ReportError(SystemErrorText(error));
-        return false;
+        throw;
+    }
+    int error = RunStep(SaveStep::SyncTemporary, temporary, [&] {
+        if (SyncFile(file)) return 0;
+        errno = file.Error() != 0 ? file.Error() : EIO;
+        return -1;
+    });
+    if (!CloseFile(file) && error == 0) error = file.Error() != 0 ? file.Error() : EIO;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return ReportWriteError(createFailMessage, fileName, error);
     }
 
-    const bool keep = backup == Backup::Keep;
-    const bool movedAway = keep && targetExists && !IsBakExtension(parts.Erweiterung);
-    if (keep) MakeBackup(fileName);
-    if (::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        const int error = errno;
-        // Put the former file back under its name when the backup step had moved it.
-        const std::string backupName = parts.Verzeichnis + parts.Name + ".BAK";
-        if (movedAway && !Exists(fileName)) ::rename(backupName.c_str(), fileName.c_str());
+    const std::string backupName = backup == Backup::Keep ? BackupName(target) : std::string();
+    const std::string backupTemporary = former && !backupName.empty() ? PrepareBackup(target, backupName) : "";
+    error = RunStep(SaveStep::Replace, target, [&] { return ::rename(temporary.c_str(), target.c_str()); });
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        if (!createFailMessage.empty()) ReportError(SystemErrorText(error));
-        return false;
+        if (!backupTemporary.empty()) ::unlink(backupTemporary.c_str());
+        return ReportWriteError(createFailMessage, fileName, error);
     }
-    SyncFolder(parts);
+    // Only now that the new file is in place does the former ".BAK" go.
+    if (!backupTemporary.empty()) CommitBackup(backupTemporary, backupName);
+    else if (!former && !backupName.empty()) RemoveStaleBackup(backupName);
+    SyncFolder(target);
     return true;
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::string& fileName, const std::function<void(TTextFile&)>& writeBody,
+                     const std::string& createFailMessage, Backup backup)
+{
+    std::string target = fileName;
+    struct stat st {};
+    const LinkEnd end = FollowLinks(target);
+    if (end == LinkEnd::Process) return WriteStraight(fileName, fileName, writeBody, createFailMessage);
+    const bool exists = end == LinkEnd::File && ::stat(target.c_str(), &st) == 0;
+    // A loop of links or a folder cannot take a file.
+    if (end == LinkEnd::Loop || (exists && S_ISDIR(st.st_mode))) {
+        ReportWithName(createFailMessage, fileName);
+        return false;
+    }
+    if (exists && !S_ISREG(st.st_mode)) return WriteStraight(target, fileName, writeBody, createFailMessage);
+    return WriteReplacing(target, exists ? &st : nullptr, fileName, writeBody, createFailMessage, backup);
 }
 
 bool WriteFileSafely(const std::string& fileName, std::string_view bytes, const std::string& createFailMessage,

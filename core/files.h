@@ -31,10 +31,14 @@ struct TFileNameParts {
 // parts of multi-byte characters.
 TFileNameParts SplitFileName(const std::string& fileName, bool upperCase);
 
-// Keeps an existing file under the backup name: folder and base name as in fileName, the
-// extension replaced by ".BAK". A stale backup is deleted first. Nothing happens to a file
-// whose own extension is ".BAK" in any letter case. Failures are reported; the caller goes
-// on writing either way.
+// The backup name of a file: folder and base name as in fileName, the extension replaced by
+// ".BAK"; empty for a file whose own extension is ".BAK" in any letter case (it has none).
+std::string BackupName(const std::string& fileName);
+
+// Keeps an existing file under the backup name as well, replacing a stale backup; the file
+// itself stays under its name (the backup is a second name of it, or a copy where the file
+// system has no hard links). Of a missing file only the stale backup is deleted. Failures
+// are reported; the caller goes on writing either way.
 void MakeBackup(const std::string& fileName);
 
 // A text file opened by one of the Open routines. Reading splits lines at LF and drops one
@@ -49,6 +53,9 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // The errno of the first failed read or write, 0 while none failed.
     int Error() const { return error_; }
+    // True once the last line was handed out and the file did not end with a line end:
+    // a copy broken off or a full medium cuts a file in the middle of a line.
+    bool EndedMidLine() const { return endedMidLine_; }
 
 private:
     enum class Mode { Closed, Read, Write };
@@ -56,6 +63,7 @@ private:
     friend bool CloseFile(TTextFile&);
     friend bool SyncFile(TTextFile&);
     friend bool ReadLine(TTextFile&, std::string_view&);
+    friend bool ReadFirstLine(TTextFile&, std::string_view&, std::size_t);
     bool ReadLineSlow(std::string_view& line);
     friend bool Eof(TTextFile&);
     friend void WriteText(TTextFile&, std::string_view);
@@ -72,6 +80,7 @@ private:
     std::uint64_t written_ = 0;    // writing: bytes written so far
     std::uint64_t writeback_ = 0;  // writing: bytes handed to the disk early
     bool atEnd_ = false;     // reading: the file has no more bytes
+    bool endedMidLine_ = false;
 };
 
 // Open routines: true on success. On failure the message is reported with its first "&"
@@ -119,6 +128,10 @@ inline bool ReadLine(TTextFile& file, std::string_view& line)
     file.start_ = stop + 1;
     return true;
 }
+// The first line of a file that may hold anything: at most limit bytes are looked at, so a
+// large file without line breaks is not read whole. A longer line comes out cut to limit
+// bytes. Reading on with ReadLine afterwards continues after the line (or the cut).
+bool ReadFirstLine(TTextFile& file, std::string_view& line, std::size_t limit);
 // True when no line is left to read.
 bool Eof(TTextFile& file);
 // The next line that does not begin with "##" (and, with skipEmpty, is not empty); an empty
@@ -131,19 +144,55 @@ void WriteLine(TTextFile& file, std::string_view text);
 
 // The system's text for an errno value, as Windows-1252 for a message.
 std::string SystemErrorText(int errorNumber);
+// "Konnte <name> nicht schreiben (<the system's text>)." for a write that failed after the
+// file was created; name is a native file name (or a description such as "die
+// Standardausgabe").
+std::string WriteErrorText(const std::string& name, int errorNumber);
 
-// Writes a whole file without ever leaving a half-written one under its name: the text goes
-// to a new file in the target's folder, which is flushed to the disk and closed, every step
-// checked; only then the former file is kept by MakeBackup and the new one renamed onto the
-// name. On a failure the new file is removed, the target and its backup stay as they were,
-// and the message is reported: createFailMessage (with "&" for the name) when the file
-// cannot be created, else the system's error text. An empty createFailMessage keeps every
-// failure silent. writeBody writes the contents with WriteText/WriteLine. Backup::None
-// leaves out the backup step (the settings file and the reports keep none).
+// The absolute form of a file name: relative names are taken from the current folder, "."
+// parts and doubled "/" are left out. ".." stays, because a folder before it may be a link.
+std::string AbsoluteFileName(const std::string& fileName);
+
+// Writes a whole file so that its name always holds a whole file, the former one or the
+// new one, whatever happens meanwhile (a full disk, a crash, a kill):
+//  - the text goes to a new file in the target's folder, which is flushed to the disk and
+//    closed, every step checked;
+//  - with Backup::Keep the former file gets the backup name as a second name (a copy where
+//    the file system has no hard links), still under a temporary name;
+//  - the new file is renamed onto the target in one step; only then the temporary backup
+//    replaces the former ".BAK" (a stale ".BAK" of a file that did not exist is deleted).
+// On a failure the new file is removed, the target and its ".BAK" stay as they were, and the
+// failure is reported: createFailMessage (with "&" for the name) when the file cannot be
+// created, else WriteErrorText. An empty createFailMessage keeps every failure silent.
+// Backup::None leaves the backup steps out (the settings file and the reports keep none).
+//
+// A symbolic link is written through: the file it points at is replaced, with its backup
+// beside it, and the link stays. A device or FIFO (as "/dev/stdout") is written into
+// directly, without backup or rename. A folder is refused as a file that cannot be created.
+// Temporary files that earlier writes of the same file left behind when their process was
+// killed are removed first. writeBody writes the contents with WriteText/WriteLine; an
+// exception from it removes the new file and passes on.
 enum class Backup { Keep, None };
 bool WriteFileSafely(const std::string& fileName, const std::function<void(TTextFile&)>& writeBody,
                      const std::string& createFailMessage, Backup backup = Backup::Keep);
 bool WriteFileSafely(const std::string& fileName, std::string_view bytes, const std::string& createFailMessage,
                      Backup backup = Backup::Keep);
+
+// The system operations of a safe write, in their order, for tests that stop or fail it
+// between two of them.
+enum class SaveStep {
+    CreateTemporary,  // the new file is created
+    SyncTemporary,    // its contents are put on the disk
+    LinkBackup,       // the former file gets its temporary backup name
+    CopyBackup,       // ... by a copy, when linking failed
+    Replace,          // the new file is renamed onto the target
+    ReplaceBackup,    // the temporary backup is renamed onto the ".BAK"
+    RemoveStaleBackup // the ".BAK" of a file that did not exist is deleted
+};
+// Called before each step with the name the step works on; a result other than 0 makes the
+// step fail with that errno instead of running it. Returns the hook installed before; an
+// empty hook (the default) runs every step.
+using SaveStepHook = std::function<int(SaveStep, const std::string&)>;
+SaveStepHook SetSaveStepHook(SaveStepHook hook);
 
 }  // namespace pendrix

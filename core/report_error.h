@@ -20,4 +20,8 @@ ErrorSink* SetErrorSink(ErrorSink* sink);
 
 void ReportError(const std::string& message);
 
+// What the user is told when a command ran out of memory; the command is abandoned and the
+// data stay as they were before it.
+inline constexpr const char* kZuWenigSpeicher = "Nicht genug Arbeitsspeicher, um den Befehl auszuf\xfchren.";
+
 }  // namespace pendrix

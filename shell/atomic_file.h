@@ -1,6 +1,7 @@
 // Replacing a whole file so that a failed write never leaves it truncated: the text goes to a
-// temporary file in the same folder, which is flushed to disk and then renamed onto the target.
-// No backup is kept and nothing is reported.
+// temporary file in the same folder, which is flushed to disk and then renamed onto the target
+// (WriteFileSafely: a symbolic link is written through, a device straight into). No backup is
+// kept and nothing is reported.
 #pragma once
 
 #include <string>

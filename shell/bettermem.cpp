@@ -240,6 +240,15 @@ void TBetterMemIniFile::EraseSection(std::string_view section)
     std::erase_if(sections_, [&](const Section& s) { return s.Key == key; });
 }
 
+void TBetterMemIniFile::ReplaceSection(std::string_view section, const std::vector<std::string>& lines)
+{
+    EraseSection(section);
+    if (lines.empty()) return;
+    Section& s = FindOrAdd(section);
+    s.Lines.reserve(lines.size());
+    for (const std::string& line : lines) s.Lines.push_back(OneLine(line));
+}
+
 std::string TBetterMemIniFile::Text() const
 {
     std::string text;

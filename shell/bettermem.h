@@ -36,6 +36,11 @@ public:
     // The lines of a section as stored ("key=value").
     std::vector<std::string> ReadSectionValues(std::string_view section) const;
     void EraseSection(std::string_view section);
+    // Erases the section and adds it anew at the end of the file with these "key=value" lines
+    // (line breaks in them become blanks), in one pass however long the section is. The keys
+    // must differ from each other, as those written by WriteString do. Without lines the
+    // section is only erased.
+    void ReplaceSection(std::string_view section, const std::vector<std::string>& lines);
 
     // The whole file text: each section as "[name]", its lines, an empty line; CR LF.
     std::string Text() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 namespace pendrix {
 
@@ -64,16 +65,17 @@ void THistList::RemoveMissingFiles()
     std::erase_if(items_, [&](const std::string& item) { return !IsExistingFile(KeyPart(item, Separator)); });
 }
 
+// Lists of the file history can be long (a hand-kept section, or a list without maximum);
+// the keys seen so far are looked up by hash, so that a list costs time in proportion to
+// its length, not to its square.
 void THistList::RemoveDuplicates()
 {
-    std::vector<std::string> seen;
+    std::unordered_set<std::string> seen;
+    seen.reserve(items_.size());
     std::vector<std::string> kept;
-    for (std::string& item : items_) {
-        std::string key = Key(item);
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-        seen.push_back(std::move(key));
-        kept.push_back(std::move(item));
-    }
+    kept.reserve(items_.size());
+    for (std::string& item : items_)
+        if (seen.insert(Key(item)).second) kept.push_back(std::move(item));
     items_ = std::move(kept);
 }
 
@@ -81,12 +83,12 @@ void THistList::Store()
 {
     if (ini_ == nullptr || section_.empty()) return;
     RemoveDuplicates();
-    ini_->EraseSection(section_);
-    int number = 0;
-    for (const std::string& item : items_) {
-        if (item.empty()) continue;
-        ini_->WriteString(section_, std::to_string(number++), item);
-    }
+    // The numbers are new keys, all different, so the section is written in one pass.
+    std::vector<std::string> lines;
+    lines.reserve(items_.size());
+    for (const std::string& item : items_)
+        if (!item.empty()) lines.push_back(std::to_string(lines.size()) + "=" + item);
+    ini_->ReplaceSection(section_, lines);
 }
 
 namespace {

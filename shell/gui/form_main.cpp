@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <new>
 
 namespace pendrix {
 namespace {
@@ -266,6 +267,8 @@ void TFormMain::Ausfuehren(TBefehl befehl)
             FensterOeffnen(befehl);
             break;
         }
+    } catch (const std::bad_alloc&) {
+        ReportError(kZuWenigSpeicher);
     } catch (const std::exception& e) {
         ReportError(e.what());
     }

@@ -373,6 +373,42 @@ TEST(DiaryReading, TextFormReportsAWrongHeaderWithoutTouchingTheDiary)
     EXPECT_EQ(t.Person.Vorname, "Alt");
 }
 
+TEST(DiaryReading, AWrongFirstLineIsShownShortWithoutControlBytes)
+{
+    const std::string statt = " statt ZRT 0.00 - Speicherdatei).";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"40 characters", std::string(40, 'y') + "\r\nmehr\r\n", "Falsche Kennung (" + std::string(40, 'y') + statt},
+        {"longer line is cut", std::string(41, 'x') + "\r\n",
+         "Falsche Kennung (" + std::string(40, 'x') + "\x85" + statt},
+        {"control bytes", std::string("PK\x03\x04\x00\tz\x7f\xe4", 9) + "\n",
+         "Falsche Kennung (PK????z?\xe4" + statt},
+        {"no line break for megabytes", std::string(8 * 1024 * 1024, 'z'),
+         "Falsche Kennung (" + std::string(40, 'z') + "\x85" + statt},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteFileBytes(dir.File("bild.LTB"), c.bytes);
+        RecordingSink sink;
+        TTagebuchDokument dokument;
+        EXPECT_FALSE(Laden(dokument, dir.File("bild.LTB"))) << c.name;
+        EXPECT_EQ(sink.Messages, std::vector<std::string>{c.message}) << c.name;
+    }
+}
+
+TEST(DiaryReading, OnlyTheBeginningOfAFileIsReadBeforeItIsRejected)
+{
+    // An endless file without a line break: reading it whole would never end.
+    RecordingSink sink;
+    TTagebuchDokument dokument;
+    EXPECT_FALSE(Laden(dokument, "/dev/zero"));
+    EXPECT_EQ(sink.Messages, std::vector<std::string>{"Falsche Kennung (" + std::string(40, '?') +
+                                                      "\x85 statt ZRT 0.00 - Speicherdatei)."});
+}
+
 // ---- files -----------------------------------------------------------------------------
 
 TEST(DiaryFile, SavingAndLoadingKeepEveryField)
@@ -528,10 +564,73 @@ TEST(DiaryFile, AWriteErrorLeavesFileBackupAndDocumentAlone)
         EXPECT_FALSE(Speichern(dokument, dir.File("lauf.LTB")));
     }
     ASSERT_EQ(sink.Messages.size(), 1u);
-    EXPECT_EQ(sink.Messages[0], SystemErrorText(EFBIG));
+    EXPECT_EQ(sink.Messages[0],
+              "Konnte " + dir.File("lauf.LTB") + " nicht schreiben (" + SystemErrorText(EFBIG) + ").");
     ExpectNothingChanged(dokument, dir);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2)
         << "the half-written file is removed";
+}
+
+TEST(DiaryFile, AFileCutInTheMiddleOfALineLoadsWithAWarning)
+{
+    const std::string whole = ReadFileBytes(Fixture("full.LTB"));
+    const std::size_t art = whole.find("\r\nA=Lockerer") + 2;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool cut;
+    } cases[] = {
+        {"whole file", whole, false},
+        {"LF line ends", ReadFileBytes(Fixture("full_lf.LTB")), false},
+        {"cut in the last line", whole.substr(0, whole.size() - 3), true},
+        {"cut between CR and LF", whole.substr(0, whole.size() - 1), true},
+        {"cut in a unit", whole.substr(0, art + 4), true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string name = dir.File("l\xc3\xa4uft.LTB");
+        WriteFileBytes(name, c.bytes);
+        RecordingSink sink;
+        TTagebuchDokument dokument;
+        EXPECT_TRUE(Laden(dokument, name)) << c.name;
+        const std::vector<std::string> warning{"Die Datei " + dir.File("l\xe4uft.LTB") +
+                                               " endet mitten in einer Zeile und ist vielleicht unvollst\xe4ndig."};
+        EXPECT_EQ(sink.Messages, c.cut ? warning : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(dokument.Dateiname, name) << c.name << ": what is there is loaded";
+    }
+    TTagebuchDokument dokument;
+    TempDir dir;
+    WriteFileBytes(dir.File("a.LTB"), whole.substr(0, art + 4));
+    RecordingSink sink;
+    ASSERT_TRUE(Laden(dokument, dir.File("a.LTB")));
+    ASSERT_EQ(dokument.Tagebuch.Einheiten.size(), 1u);
+    EXPECT_EQ(dokument.Tagebuch.Einheiten[0].Art, "Lo");
+    EXPECT_EQ(dokument.Tagebuch.Einheiten[0].Dauer, 3907);
+}
+
+// Runs the test in another current folder and goes back at the end.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+TEST(DiaryFile, RelativeNamesBecomeFullNames)
+{
+    TempDir dir;
+    fs::create_directory(dir.File("daten"));
+    fs::copy_file(Fixture("full.LTB"), dir.File("daten/lauf.LTB"));
+    InFolder here(dir.Path());
+    TTagebuchDokument dokument;
+    ASSERT_TRUE(Laden(dokument, "daten/lauf.LTB"));
+    EXPECT_EQ(dokument.Dateiname, dir.File("daten/lauf.LTB"));
+    ASSERT_TRUE(Speichern(dokument, "./daten/neu.LTB"));
+    EXPECT_EQ(dokument.Dateiname, dir.File("daten/neu.LTB"));
 }
 
 TEST(DiaryFile, LoadingAMissingFileKeepsTheOldDiary)

@@ -106,6 +106,26 @@ TEST(THistListStore, RewritesTheSectionNumberedFromZeroWithoutGaps)
                           "[Trainingsarten]\r\n0=Tempo\r\n1=Wettkampf\r\n2=Langsamer DL\r\n\r\n");
 }
 
+TEST(THistListStore, ALongListComesBackWithoutItsDuplicates)
+{
+    // Every third value repeats an earlier one in other letter case; the first one stays.
+    std::string text = "[Tagebuch]\n";
+    Entries want;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string value = i % 3 == 2 ? "DATEI" + std::to_string(i - 2) : "datei" + std::to_string(i);
+        text += std::to_string(i) + "=" + value + "\n";
+        if (i % 3 != 2) want.push_back(value);
+    }
+    auto ini = TBetterMemIniFile::FromText(text + "[Danach]\nk=v\n");
+    {
+        THistList list(&ini, "Tagebuch");
+        EXPECT_EQ(list.Items(), want);
+    }
+    std::string stored = "[Danach]\r\nk=v\r\n\r\n[Tagebuch]\r\n";
+    for (std::size_t i = 0; i < want.size(); ++i) stored += std::to_string(i) + "=" + want[i] + "\r\n";
+    EXPECT_TRUE(test::SameLines(stored + "\r\n", ini.Text()));
+}
+
 TEST(THistListStore, EmptyListLeavesNoSection)
 {
     auto ini = TBetterMemIniFile::FromText("[Tagebuch]\n0=/nicht/da.LTB\n");
