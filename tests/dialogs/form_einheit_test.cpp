@@ -1,12 +1,13 @@
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/date_edit.h"
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QAbstractButton>
 #include <QLabel>
