@@ -137,10 +137,12 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Taken at once; the key goes on to the window, whose default button it presses.
-        Commit();
+        // Taken at once; a date taken goes on to the window, whose default button it presses.
         startsNew_ = true;
-        QLineEdit::keyPressEvent(event);
+        if (Commit())
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
         return;
     }
     if (isReadOnly() || !IsTypedText(*event)) {

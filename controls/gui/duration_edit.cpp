@@ -68,6 +68,11 @@ void TDurationEdit::RememberShownText()
 void TDurationEdit::keyPressEvent(QKeyEvent* event)
 {
     RememberShownText();
+    // A refused duration keeps Return from pressing the window's default button as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Commit()) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -79,6 +79,11 @@ void TUlNumEdit::focusOutEvent(QFocusEvent* event)
 void TUlNumEdit::keyPressEvent(QKeyEvent* event)
 {
     RememberShownText();
+    // A refused value keeps Return from pressing the window's default button as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Commit()) {
+        event->accept();
+        return;
+    }
     if (isReadOnly() || !IsTypedText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;

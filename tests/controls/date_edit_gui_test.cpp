@@ -4,7 +4,9 @@
 
 #include "tests/support/gui_support.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -81,6 +83,27 @@ TEST_F(DateEditTest, ReadingTheDateTakesTheTypedText)
     ClickAt(2);
     QTest::keyClicks(&edit, "5");
     EXPECT_EQ(edit.date(), QDate(2026, 3, 5));
+}
+
+// Return reaches the window (its default button) only when the typed date was taken.
+bool ReturnGoesOnToTheWindow(QWidget& edit)
+{
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&edit, &enter);
+    return !enter.isAccepted();
+}
+
+TEST_F(DateEditTest, ReturnAfterARefusedDateStaysInTheField)
+{
+    ClickAt(0);
+    QTest::keyClicks(&edit, "30.02.2026");
+    EXPECT_FALSE(ReturnGoesOnToTheWindow(edit));
+    EXPECT_EQ(edit.text(), QStringLiteral("15.03.2026"));
+    ClickAt(0);
+    QTest::keyClicks(&edit, "28.02.2026");
+    EXPECT_TRUE(ReturnGoesOnToTheWindow(edit));
+    EXPECT_EQ(edit.date(), QDate(2026, 2, 28));
+    EXPECT_EQ(errors.Messages.size(), 1u);
 }
 
 TEST_F(DateEditTest, ASelectionIsReplacedAndEditingGoesOnAtTheCaret)
