@@ -24,6 +24,15 @@ std::vector<std::string_view> SplitAtDots(std::string_view text)
 
 int Number(std::string_view digits) { return StrToIntTolerant(digits); }
 
+// The year ending in the typed one or two digits, from 80 years before shownYear to 19 after.
+int FullYear(std::string_view digits, int shownYear)
+{
+    if (digits.size() > 2) return Number(digits);
+    const int earliest = shownYear - 80;
+    const int year = earliest - earliest % 100 + Number(digits);
+    return year < earliest ? year + 100 : year;
+}
+
 // Day, month and year as typed: each part digits only; day and month one or two of them, the
 // year one, two or four (or none, for the shown year).
 struct TTypedDate {
@@ -32,7 +41,8 @@ struct TTypedDate {
 
 bool SplitTyped(std::string_view text, TTypedDate& typed)
 {
-    const std::vector<std::string_view> parts = SplitAtDots(text);
+    std::vector<std::string_view> parts = SplitAtDots(text);
+    if (parts.size() == 3 && parts[0].size() == 4) std::swap(parts[0], parts[2]);  // year first
     if (parts.size() == 1) {
         // Digits alone: dd, ddmm, ddmmyy or ddmmyyyy.
         const std::string_view d = parts[0];
@@ -71,14 +81,15 @@ TDateKeyResult DateEditKeyFilter(std::string_view text, int caret, char key, boo
 
 TDateReading ReadDateText(std::string_view text, const TDateTime& shown, const TDateTime& from, const TDateTime& to)
 {
-    const std::string trimmed = Trim(text);
+    std::string trimmed = Trim(text);
+    std::replace_if(trimmed.begin(), trimmed.end(), [](char c) { return c == ',' || c == '-' || c == '/'; }, '.');
     if (trimmed.empty()) return {TDateReadResult::Empty, {}};
     TTypedDate typed;
     if (!SplitTyped(trimmed, typed)) return {TDateReadResult::Impossible, {}};
 
     TDateTime d{shown.Jahr, shown.Monat, Number(typed.Day), 0, 0, 0};
     if (!typed.Month.empty()) d.Monat = Number(typed.Month);
-    if (!typed.Year.empty()) d.Jahr = Number(typed.Year) + (typed.Year.size() <= 2 ? 2000 : 0);
+    if (!typed.Year.empty()) d.Jahr = FullYear(typed.Year, shown.Jahr);
     if (d.Monat < 1 || d.Monat > 12 || d.Tag < 1 || d.Tag > DaysInMonth(d.Monat, d.Jahr))
         return {TDateReadResult::Impossible, {}};
     if (DateKey(d) < DateKey(from) || DateKey(d) > DateKey(to)) return {TDateReadResult::OutOfRange, d};

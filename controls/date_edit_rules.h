@@ -38,11 +38,13 @@ struct TDateReading {
     bool operator==(const TDateReading&) const = default;
 };
 
-// Reads a typed date: day, month and year separated by "." ("1.12.2026", "01.12.26"), or
-// digits alone ("01122026", "011226", "0112"). A year of one or two digits is one of
-// 2000..2099; a missing year (or month) is that of shown, the date the field showed before.
-// A text that is no calendar date (31.02.2026, month 13, three year digits, letters) is
-// Impossible; a date outside from..to is OutOfRange.
+// Reads a typed date: day, month and year separated by "." ("1.12.2026", "01.12.26"; "," "-"
+// and "/" count as "."), the year first when it has four digits ("2026-12-01"), or digits
+// alone ("01122026", "011226", "0112"). shown is the date the field showed before: a missing
+// year (or month) is its year (or month), and a year of one or two digits is the year with
+// those last digits from 80 years before the shown year to 19 after it ("78" is 1978 and "26"
+// is 2026 while 2026 is shown). A text that is no calendar date (31.02.2026, month 13, three
+// year digits, letters) is Impossible; a date outside from..to is OutOfRange.
 TDateReading ReadDateText(std::string_view text, const TDateTime& shown, const TDateTime& from, const TDateTime& to);
 
 // "dd.mm.yyyy".
