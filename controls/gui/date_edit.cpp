@@ -125,8 +125,13 @@ void TDateEdit::ShowCalendar()
 
 void TDateEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const bool alt = event->modifiers() & Qt::AltModifier;
-    if ((event->key() == Qt::Key_Down && alt) || event->key() == Qt::Key_F4) {
+    // F4 is left to the windows, which use it for their own commands.
+    if (event->key() == Qt::Key_Down && alt) {
         ShowCalendar();
         return;
     }
@@ -145,7 +150,7 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
             event->accept();
         return;
     }
-    if (isReadOnly() || !IsTypedText(*event)) {
+    if (!IsTypedText(*event)) {
         startsNew_ = false;
         QLineEdit::keyPressEvent(event);
         return;

@@ -3,7 +3,7 @@
 // the field was entered or clicked starts a new date wherever the caret stands, and the text
 // is read when the user leaves the field or presses Return, or when the date is read. A text
 // that is no date the field can hold (31.02.2026, a date outside its range) is refused with
-// a message and the former date comes back. Up and Down step a day, Alt+Down and F4 open the
+// a message and the former date comes back. Up and Down step a day, Alt+Down opens the
 // calendar. The rules live in controls/date_edit_rules.h; the names follow QDateEdit's.
 #pragma once
 
