@@ -1,10 +1,10 @@
 # The platform-free library is built as one static library per folder, stacked in layers:
 #
 #   pendrix_core                      conversions, the diary, its file, metrics
-#   pendrix_html, pendrix_shell       the markup engine; settings, recent-first lists, commands
-#   pendrix_reports, pendrix_dialogs  report and evaluation builders; the editing windows' rules
-#                                     (both on html and shell)
-#   pendrix_controls                  the controls' key filters and value rules (on core)
+#   pendrix_html, pendrix_shell,      the markup engine; settings, recent-first lists, commands;
+#   pendrix_controls                  the controls' key filters and value rules (all on core)
+#   pendrix_reports                   report and evaluation builders (on html and shell)
+#   pendrix_dialogs                   the editing windows' rules (on html, shell and controls)
 #
 # A layer sees the headers of its own folder and of the layers it is built on, nothing else:
 # its include folder holds a link to its own source folder only, and the folders below come

@@ -88,6 +88,63 @@ TNumKeyResult TimeKey(const TUlNumSettings& s, std::string_view text, int caret,
     return r;
 }
 
+constexpr std::int64_t kInt32Max = 2147483647;
+
+// The seconds of a duration text in 64 bits, so that a duration too long to store shows.
+std::int64_t DurationSeconds(const TUlNumSettings& s, std::string_view text)
+{
+    if (s.TimeFormat == ulNumMinSec) return HMSToSeconds64("0:" + std::string(text), true);
+    return HMSToSeconds64(text, true);
+}
+
+bool AllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Text that the key filter could have let through: an optional "-", digits, at most one
+// decimal point and no more decimals than the field takes.
+bool IsPlainNumber(const TUlNumSettings& s, std::string_view text)
+{
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const std::size_t point = text.find(s.Decimalpoint);
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.size() + fraction.size() == 0 || !AllDigits(whole) || !AllDigits(fraction)) return false;
+    if (point == std::string_view::npos) return true;
+    return s.Decimals < 0 || (s.Decimals > 0 && fraction.size() <= static_cast<std::size_t>(s.Decimals));
+}
+
+// value rounded to decimals places, half away from zero on its decimal form.
+long double RoundedToDecimals(long double value, std::int32_t decimals)
+{
+    if (decimals < 0) return value;
+    return StrToFloatTolerant(Trim(FloatToStrSep(static_cast<double>(value), decimals, '.')));
+}
+
+TNumFit FitBySign(long double value) { return value < 0 ? TNumFit::TooSmall : TNumFit::TooLarge; }
+
+TNumLeave DurationLeave(const TUlNumSettings& s, std::string_view text)
+{
+    const std::int64_t seconds = DurationSeconds(s, text);
+    if (seconds > kInt32Max) return {TNumFit::TooLarge, {}};
+    if (seconds < -kInt32Max || (seconds < 0 && s.MinValue >= 0)) return {TNumFit::TooSmall, {}};
+    return {TNumFit::Fits, NumEditValueToText(s, static_cast<long double>(seconds))};
+}
+
+TNumLeave NumberLeave(const TUlNumSettings& s, std::string_view text)
+{
+    const long double value = RoundedToDecimals(StrToFloatTolerant(text), s.Decimals);
+    if (!std::isfinite(value)) return {FitBySign(value), {}};
+    if (value < 0 && s.MinValue >= 0) return {TNumFit::TooSmall, {}};
+    if (s.Digits >= 0 && std::fabs(value) >= std::pow(10.0L, static_cast<long double>(s.Digits)))
+        return {FitBySign(value), {}};
+    if (s.StoreFactor > 0 && std::fabs(std::round(value * s.StoreFactor)) > static_cast<long double>(kInt32Max))
+        return {FitBySign(value), {}};
+    if (IsPlainNumber(s, text)) return {TNumFit::Fits, std::string(text)};
+    return {TNumFit::Fits, GeneralFloatText(value, s.Decimalpoint)};
+}
+
 std::string TwoDigits(std::int64_t n) { return IntToStrZero(n, 2); }
 
 std::string DurationText(TUlNumTimeFormat format, long double value)
@@ -124,8 +181,24 @@ std::string NumEditValueToText(const TUlNumSettings& settings, long double value
 long double NumEditTextToValue(const TUlNumSettings& settings, std::string_view text)
 {
     if (settings.InputFormat == ulnumReal) return StrToFloatTolerant(text);
-    if (settings.TimeFormat == ulNumMinSec) return HMSToSeconds("0:" + std::string(text), true);
-    return HMSToSeconds(text, true);
+    return SaturateToInt32(DurationSeconds(settings, text));
+}
+
+TNumLeave NumEditLeave(const TUlNumSettings& settings, std::string_view text)
+{
+    if (Trim(text).empty()) return {TNumFit::Fits, std::string(text)};
+    if (settings.InputFormat == ulnumTime) return DurationLeave(settings, text);
+    return NumberLeave(settings, text);
+}
+
+std::string NumFitMessage(TNumFit fit)
+{
+    switch (fit) {
+    case TNumFit::TooLarge: return "Der Wert ist zu gro\xdf.";
+    case TNumFit::TooSmall: return "Der Wert ist zu klein.";
+    case TNumFit::Fits: break;
+    }
+    return {};
 }
 
 std::string GeneralFloatText(long double value, char sep)

@@ -20,6 +20,10 @@ struct TUlNumSettings {
     long double MinValue = 0;  // below 0 a minus sign may be typed
     TUlNumInputFormat InputFormat = ulnumReal;
     TUlNumTimeFormat TimeFormat = ulnumHourMinSec;
+    // The value is kept as value x StoreFactor rounded to a 32-bit whole number (1000 for
+    // kilometres kept as metres); 0 when it is kept as a number of its own. Durations are
+    // always kept as 32-bit seconds.
+    long double StoreFactor = 0;
 };
 
 constexpr char kBackspace = 8;
@@ -44,6 +48,27 @@ std::string NumEditValueToText(const TUlNumSettings& settings, long double value
 // The value of a field's text, read tolerantly; a duration is seconds, and a bare number
 // in a duration field counts as hours (minutes in the minutes:seconds form).
 long double NumEditTextToValue(const TUlNumSettings& settings, std::string_view text);
+
+// Whether a field can hold a value: a number has at most Digits places before the point and
+// fits its store, a duration fits 32-bit seconds, and only a field whose MinValue is below 0
+// holds a value below 0.
+enum class TNumFit { Fits, TooLarge, TooSmall };
+
+// What becomes of a field's text when the user leaves it. A text whose value the field cannot
+// hold is refused (Fit tells why, Text is empty). Otherwise Text is what the field shows from
+// then on: a duration in the field's own form ("99:99:99" becomes "100:40:39", "90" in hours
+// becomes "90:00:00"); a number with more decimals than the field takes, or with other
+// characters than a number has, as its value rounded to Decimals; any other text, and an
+// empty one, as it stands.
+struct TNumLeave {
+    TNumFit Fit = TNumFit::Fits;
+    std::string Text;
+    bool operator==(const TNumLeave&) const = default;
+};
+TNumLeave NumEditLeave(const TUlNumSettings& settings, std::string_view text);
+
+// The message of a refused value.
+std::string NumFitMessage(TNumFit fit);
 
 // value rounded to 15 significant digits, without trailing zeros, with sep as decimal
 // point; very large or very small values in exponent form ("1E20", "1,5E-7").

@@ -323,7 +323,7 @@ std::string SecondsToHM(std::int64_t seconds)
     return s.substr(0, s.rfind(':'));
 }
 
-std::int32_t HMSToSeconds(std::string_view text, bool hoursOnly)
+std::int64_t HMSToSeconds64(std::string_view text, bool hoursOnly)
 {
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
@@ -337,15 +337,20 @@ std::int32_t HMSToSeconds(std::string_view text, bool hoursOnly)
         } else {
             minutes = StrToIntTolerant(rest);
         }
-        return SaturateToInt32(hours * 3600 + minutes * 60 + seconds);
+        return hours * 3600 + minutes * 60 + seconds;
     }
-    if (hoursOnly) return SaturateToInt32(std::int64_t{StrToIntTolerant(text)} * 3600);
+    if (hoursOnly) return std::int64_t{StrToIntTolerant(text)} * 3600;
     const std::string padded = PadLeft(text, 6);
     const std::string_view p = padded;
     const std::int64_t hours = StrToIntTolerant(p.substr(0, 2));
     const std::int64_t minutes = StrToIntTolerant(p.substr(2, 2));
     const std::int64_t seconds = StrToIntTolerant(p.substr(4, 2));
-    return SaturateToInt32(hours * 3600 + minutes * 60 + seconds);
+    return hours * 3600 + minutes * 60 + seconds;
+}
+
+std::int32_t HMSToSeconds(std::string_view text, bool hoursOnly)
+{
+    return SaturateToInt32(HMSToSeconds64(text, hoursOnly));
 }
 
 std::int32_t MSToSeconds(std::string_view text)

@@ -42,6 +42,8 @@ std::string SecondsToHMS(std::int64_t seconds, std::string_view sep);
 std::string SecondsToHM(std::int64_t seconds);
 // "1:05:07" -> 3907, "1:30" -> 5400; without ":" either hours (flag) or positional hhmmss.
 std::int32_t HMSToSeconds(std::string_view text, bool hoursOnly);
+// The same in 64 bits, without saturating: an edit can tell a duration too long to store.
+std::int64_t HMSToSeconds64(std::string_view text, bool hoursOnly);
 // "m:ss" -> m * 60 + ss; without ":" the whole text is minutes.
 std::int32_t MSToSeconds(std::string_view text);
 // "h:mm" -> h * 3600 + mm * 60; without ":" the whole text is hours.

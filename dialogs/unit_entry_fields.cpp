@@ -1,5 +1,7 @@
 #include "dialogs/unit_entry_fields.h"
 
+#include "controls/duration_field.h"
+
 namespace pendrix {
 
 namespace {
@@ -54,7 +56,7 @@ TEinheit EinheitAusMaske(const TEinheit& alt, const TEinheitMaske& m, const TGea
     using F = TEingabeFeld;
     TEinheit e;
     e.Datum = g.Geaendert(F::Datum) || alt.Datum.empty() ? TagesDatum(m.Datum) : alt.Datum;
-    e.Dauer = g.Geaendert(F::Dauer) ? HMSToSeconds(m.Dauer, false) : alt.Dauer;
+    e.Dauer = g.Geaendert(F::Dauer) ? SaturateToInt32(DurationPlacesSeconds(m.Dauer)) : alt.Dauer;
     e.Art = Wahl(g, F::Art, m.Art, alt.Art);
     e.Streckenlaenge = g.Geaendert(F::Km) ? RoundToInt32(static_cast<long double>(m.Km) * 1000) : alt.Streckenlaenge;
     e.Profil = Wahl(g, F::Profil, m.Profil, alt.Profil);

@@ -20,7 +20,7 @@ namespace pendrix {
 // CR LF line breaks.
 struct TEinheitMaske {
     std::string Datum;  // the date picker's 14-digit date
-    std::string Dauer;  // the six digit positions hhmmss of the duration field, blanks as " "
+    std::string Dauer;  // the duration field's places hhmmss (more from 100 hours on), blanks as " "
     std::string Art;
     double Km = 0;
     std::string Profil;

@@ -1,9 +1,11 @@
 #include "shell/file_choice.h"
 
 #include "core/conversions.h"
+#include "core/encoding.h"
 #include "core/files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace pendrix {
 
@@ -38,6 +40,20 @@ std::string CollapseSlashes(const std::string& name)
     for (char c : name)
         if (c != '/' || out.empty() || out.back() != '/') out += c;
     return out;
+}
+
+bool IsFolder(const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(name), ec);
+}
+
+// name with its "." and ".." steps taken and without a trailing "/" (the root stays "/").
+std::string Normal(const std::string& name)
+{
+    std::string normal = std::filesystem::path(name).lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    return normal;
 }
 
 }  // namespace
@@ -102,6 +118,32 @@ std::string ChosenSaveFileName(const std::string& folder, const std::string& typ
     const TFileNameParts parts = SplitFileName(typed, false);
     const std::string extension = parts.Erweiterung.empty() ? WithDot(defaultExt) : parts.Erweiterung;
     return CollapseSlashes(folder + "/" + parts.Verzeichnis + parts.Name + extension);
+}
+
+TTypedSaveName ReadTypedSaveName(const std::string& folder, const std::string& typed, const std::string& defaultExt,
+                                 const std::string& home)
+{
+    if (typed.empty()) return {};
+    std::string target;
+    if (typed.front() == '/')
+        target = typed;
+    else if (typed == "~" || typed.starts_with("~/"))
+        target = home + typed.substr(1);
+    else
+        target = folder + "/" + typed;
+    target = CollapseSlashes(target);
+
+    if (IsFolder(target)) return {TSaveNameKind::Folder, Normal(target)};
+    if (target.back() == '/') return {TSaveNameKind::MissingFolder, Normal(target)};
+    const TFileNameParts parts = SplitFileName(target, false);
+    const std::string dir = Normal(parts.Verzeichnis);
+    if (!IsFolder(dir)) return {TSaveNameKind::MissingFolder, dir};
+    return {TSaveNameKind::File, ChosenSaveFileName(dir, parts.Name + parts.Erweiterung, defaultExt)};
+}
+
+std::string MissingFolderMessage(const std::string& folder)
+{
+    return "Das Verzeichnis " + Utf8ToWin1252(folder) + " gibt es nicht.";
 }
 
 std::vector<std::string> HistoryFolders(const std::vector<std::string>& entries)

@@ -35,6 +35,23 @@ std::string SaveNameProposal(const std::string& fileName, const std::string& def
 // separator). Empty when nothing was typed.
 std::string ChosenSaveFileName(const std::string& folder, const std::string& typed, const std::string& defaultExt);
 
+// What a name typed into the save dialog stands for. A name is taken in the folder shown; a
+// name with "/" is a path (from the root when it starts with "/", from the home folder with
+// "~/"), whose folder must exist. A name that is an existing folder (".." too) opens it.
+enum class TSaveNameKind { Empty, File, Folder, MissingFolder };
+struct TTypedSaveName {
+    TSaveNameKind Kind = TSaveNameKind::Empty;
+    // File: the name to save under (extension as in ChosenSaveFileName); Folder: the folder
+    // to open; MissingFolder: the folder that does not exist. Without "." and ".." steps.
+    std::string Path;
+    bool operator==(const TTypedSaveName&) const = default;
+};
+TTypedSaveName ReadTypedSaveName(const std::string& folder, const std::string& typed, const std::string& defaultExt,
+                                 const std::string& home);
+
+// The message for a typed path whose folder does not exist (folder as native bytes).
+std::string MissingFolderMessage(const std::string& folder);
+
 // The folders of the history entries, each once (compared ignoring letter case, the first
 // one kept), in the order of the entries; entries without a folder give none.
 std::vector<std::string> HistoryFolders(const std::vector<std::string>& entries);

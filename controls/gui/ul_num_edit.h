@@ -1,7 +1,9 @@
 // TUlNumEdit: the one-line edit of every number and duration field. Each typed character
 // passes the key filter of controls/num_edit_rules.h, so only text of the configured form
-// can be typed; pasted text is not filtered (the value readers are tolerant). Value reads
-// and writes the text through the same rules.
+// can be typed; pasted text is not filtered. When the user leaves the field, or the value is
+// read, an edited text is taken: a value the field cannot hold is refused with a message and
+// the text shown before comes back; a duration is shown in the field's form. So the value
+// shown is the value used and stored.
 #pragma once
 
 #include "controls/num_edit_rules.h"
@@ -31,9 +33,15 @@ public:
     void SetInputFormat(TUlNumInputFormat format) { settings_.InputFormat = format; }
     TUlNumTimeFormat TimeFormat() const { return settings_.TimeFormat; }
     void SetTimeFormat(TUlNumTimeFormat format) { settings_.TimeFormat = format; }
+    long double StoreFactor() const { return settings_.StoreFactor; }
+    void SetStoreFactor(long double factor) { settings_.StoreFactor = factor; }
     const TUlNumSettings& Settings() const { return settings_; }
 
-    // Reads the current text (a number, or a duration in seconds), stores and returns it.
+    // Takes the text the user edited (see above); false when it was refused.
+    bool Commit();
+
+    // Takes an edited text, then reads it (a number, or a duration in seconds), stores and
+    // returns the value.
     long double Value();
     // Stores value and shows it: a number in its shortest form with Decimalpoint, a
     // duration rounded to whole seconds in the TimeFormat.
@@ -49,12 +57,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FilterTypedCharacter(QChar typed);
+    void RememberShownText();
 
     TUlNumSettings settings_;
     long double value_ = 0;
+    QString shownText_;  // the text before the user's edit, which a refused value gives back
 };
 
 }  // namespace pendrix

@@ -1,6 +1,8 @@
 // Building the unit entry window: actions, controls, the two panels and the change signals.
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/date_edit.h"
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "dialogs/gui/dialog_action.h"
 #include "shell/app_context.h"
@@ -12,7 +14,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,13 +182,8 @@ void TFormEinheit::ErstelleSteuerelemente()
     PanelOben = new QWidget(this);
     PanelUnten = new QWidget(this);
 
-    DTPKalender = new QDateEdit(PanelOben);
-    DTPKalender->setCalendarPopup(true);
-    DTPKalender->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DTPKalender->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
-    MEdDauer = new QLineEdit(PanelOben);
-    // Six optional digits hhmmss; "h" would be a mask character of its own.
-    MEdDauer->setInputMask(QStringLiteral("00:00:00 \\h"));
+    DTPKalender = new TDateEdit(PanelOben);
+    MEdDauer = new TDurationEdit(PanelOben);
     CBArt = Auswahl(PanelOben);
     NumEdKm = ZahlFeld(PanelOben, 4, 3);
     CBProfil = Auswahl(PanelOben);
@@ -289,7 +285,7 @@ void TFormEinheit::ErstelleLayout()
 void TFormEinheit::VerbindeAenderungen()
 {
     using F = TEingabeFeld;
-    connect(DTPKalender, &QDateEdit::dateChanged, this, [this] { Geaendert(F::Datum); });
+    connect(DTPKalender, &TDateEdit::dateChanged, this, [this] { Geaendert(F::Datum); });
     connect(MEdDauer, &QLineEdit::textChanged, this, [this] { Geaendert(F::Dauer); });
     connect(CBArt, &QComboBox::editTextChanged, this, [this] { Geaendert(F::Art); });
     connect(NumEdKm, &QLineEdit::textChanged, this, [this] { Geaendert(F::Km); });

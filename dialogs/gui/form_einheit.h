@@ -16,7 +16,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +26,8 @@ class QWidget;
 namespace pendrix {
 
 struct TAppContext;
+class TDateEdit;
+class TDurationEdit;
 class TUlNumEdit;
 
 inline constexpr int kHilfeEinheiten = 50;
@@ -52,8 +53,8 @@ public:
     void ActUmrechnerExecute();
     void ActSchnellspeichernExecute();
 
-    QDateEdit* DTPKalender = nullptr;
-    QLineEdit* MEdDauer = nullptr;
+    TDateEdit* DTPKalender = nullptr;
+    TDurationEdit* MEdDauer = nullptr;
     QComboBox* CBArt = nullptr;
     TUlNumEdit* NumEdKm = nullptr;
     QComboBox* CBProfil = nullptr;

@@ -2,6 +2,7 @@
 // search, route templates, the converter and "Kein Schuh".
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
 #include "dialogs/gui/form_rechner.h"

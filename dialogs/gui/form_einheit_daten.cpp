@@ -2,13 +2,14 @@
 // the diary, the choice lists, the free fields and the derived displays.
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/date_edit.h"
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "dialogs/unit_entry_display.h"
 #include "shell/app_context.h"
 #include "shell/gui/qt_text.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,16 +29,6 @@ QDate DatumAusText(const std::string& datum)
 std::string TextAusDatum(const QDate& d)
 {
     return DateStrFromDateTime(TDateTime{d.year(), d.month(), d.day(), 0, 0, 0});
-}
-
-// The six digit places of the duration field, blanks for places not typed; the colons and
-// the "h" of the mask are left out.
-std::string DauerStellen(const QLineEdit& feld)
-{
-    const std::string anzeige = FromQString(feld.displayText());
-    std::string stellen;
-    for (std::size_t pos : {0, 1, 3, 4, 6, 7}) stellen += pos < anzeige.size() ? anzeige[pos] : ' ';
-    return stellen;
 }
 
 void ListeSetzen(QComboBox* box, const THistList& liste)
@@ -128,7 +119,7 @@ void TFormEinheit::Zeigen(std::size_t index)
 void TFormEinheit::MaskeSchreiben(const TEinheitMaske& m)
 {
     DTPKalender->setDate(DatumAusText(m.Datum));
-    MEdDauer->setText(ToQString(m.Dauer));
+    MEdDauer->SetPlaces(m.Dauer);
     NumEdKm->SetValue(m.Km);
     CBProfil->setEditText(ToQString(m.Profil));
     CBWetter->setEditText(ToQString(m.Wetter));
@@ -148,7 +139,7 @@ TEinheitMaske TFormEinheit::MaskeLesen() const
 {
     TEinheitMaske m;
     m.Datum = TextAusDatum(DTPKalender->date());
-    m.Dauer = DauerStellen(*MEdDauer);
+    m.Dauer = MEdDauer->Places();
     m.Art = FromQString(CBArt->currentText());
     m.Km = static_cast<double>(NumEdKm->Value());
     m.Profil = FromQString(CBProfil->currentText());

@@ -34,6 +34,7 @@ TFormNeueStrecke::TFormNeueStrecke(const TStrecke& strecke, const THistList& pro
     UlNumLaenge->SetDigits(7);
     UlNumLaenge->SetDecimals(3);
     UlNumLaenge->SetDecimalpoint(',');
+    UlNumLaenge->SetStoreFactor(1000);  // kept as whole metres
     UlNumLaenge->SetValue(strecke.Laenge / 1000.0L);
     MemoBeschreibung = new QPlainTextEdit(ToQStringLf(strecke.Beschreibung), this);
     MemoBeschreibung->setTabChangesFocus(true);

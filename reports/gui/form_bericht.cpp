@@ -1,5 +1,6 @@
 #include "reports/gui/form_bericht.h"
 
+#include "controls/gui/date_edit.h"
 #include "core/doc_exec.h"
 #include "reports/gui/form_filter.h"
 #include "reports/report_columns.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -61,13 +61,9 @@ QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
 
 TDateTime AlsTag(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0, 0}; }
 
-QDateEdit* Datumsfeld(QWidget* parent)
+TDateEdit* Datumsfeld(QWidget* parent)
 {
-    auto* feld = new QDateEdit(parent);
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    feld->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
-    return feld;
+    return new TDateEdit(parent);
 }
 
 }  // namespace

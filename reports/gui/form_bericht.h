@@ -16,7 +16,6 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +26,7 @@ class QPushButton;
 namespace pendrix {
 
 struct TAppContext;
+class TDateEdit;
 
 inline constexpr int kHilfeBericht = 130;
 
@@ -43,8 +43,8 @@ public:
     // The choices on the screen as the report builder takes them.
     TBerichtsAuswahl Auswahl() const;
 
-    QDateEdit* DTPVon = nullptr;
-    QDateEdit* DTPBis = nullptr;
+    TDateEdit* DTPVon = nullptr;
+    TDateEdit* DTPBis = nullptr;
     QComboBox* CBStil = nullptr;
     QListWidget* CLBBestandteile = nullptr;
     QGroupBox* RdGrpFilter = nullptr;

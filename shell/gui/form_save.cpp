@@ -41,9 +41,10 @@ TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Datei speichern"));
     editFileName_->setObjectName(QStringLiteral("EditFileName"));
-    // A name typed here is a name in the folder shown, never a path.
+    // "/" separates the folders of a typed path; a backslash is refused as on every desktop
+    // this program came from.
     editFileName_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/\\\\]*")), editFileName_));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\]*")), editFileName_));
     cbOldDirs_->setObjectName(QStringLiteral("CBOldDirs"));
     cbOldDirs_->setEditable(false);
     cbOldDirs_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -104,6 +105,38 @@ TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
         editFileName_->setText(QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName());
         accept();
     });
+}
+
+TTypedSaveName TFormSave::TypedName() const
+{
+    return ReadTypedSaveName(browser_->FolderName(), QFile::encodeName(editFileName_->text()).toStdString(),
+                             defaultExt_, QFile::encodeName(QDir::homePath()).toStdString());
+}
+
+std::string TFormSave::ChosenFileName() const
+{
+    const TTypedSaveName name = TypedName();
+    return name.Kind == TSaveNameKind::File ? name.Path : std::string();
+}
+
+void TFormSave::accept()
+{
+    const TTypedSaveName name = TypedName();
+    switch (name.Kind) {
+    case TSaveNameKind::Folder:
+        browser_->OpenFolder(QFile::decodeName(QByteArray::fromStdString(name.Path)));
+        editFileName_->clear();
+        editFileName_->setFocus();
+        return;
+    case TSaveNameKind::MissingFolder:
+        ReportError(MissingFolderMessage(name.Path));
+        editFileName_->setFocus();
+        return;
+    case TSaveNameKind::File:
+    case TSaveNameKind::Empty:
+        break;
+    }
+    QDialog::accept();
 }
 
 void TFormSave::OldDirChosen(int index)

@@ -56,6 +56,7 @@ bool THistSaveDialog::Execute(TBetterMemIniFile* ini, const std::string& section
     THistList history(ini, section);  // unbound without settings or section
 
     TFormSave window(HistoryFolders(history.Items()), parent);
+    window.SetDefaultExt(DefaultExt);
     Prepare(window, Title, HelpContext);
     if (FileName.empty() && !history.empty()) FileName = history[0];
     if (!FileName.empty()) window.Browser().PointAt(FileName);
@@ -64,8 +65,7 @@ bool THistSaveDialog::Execute(TBetterMemIniFile* ini, const std::string& section
     if (!proposal.isEmpty()) window.Browser().SelectFile(proposal);
 
     const bool confirmed = RunWindow(window) == QDialog::Accepted;
-    const std::string typed = QFile::encodeName(window.EditFileName()->text()).toStdString();
-    FileName = ChosenSaveFileName(window.Browser().FolderName(), typed, DefaultExt);
+    FileName = window.ChosenFileName();
     if (!confirmed || FileName.empty()) return false;
     history.Add(FileName);
     if (CheckFileExistence) history.RemoveMissingFiles();

@@ -257,5 +257,91 @@ TEST(NumEditValue, SecondsSurviveWritingAndReading)
     }
 }
 
+TEST(NumEditLeave, ADurationIsShownInTheFieldsForm)
+{
+    const struct {
+        const char* Name;
+        TUlNumSettings Settings;
+        const char* Text;
+        const char* Shown;
+    } cases[] = {
+        {"minutes and seconds beyond 59 carry over", Time(ulnumHourMinSec), "99:99:99", "100:40:39"},
+        {"a bare number is hours", Time(ulnumHourMinSec), "90", "90:00:00"},
+        {"hours and minutes get the seconds", Time(ulnumHourMinSec), "1:5", "1:05:00"},
+        {"a duration in its form stays", Time(ulnumHourMinSec), "1:02:05", "1:02:05"},
+        {"hours:minutes drops pasted seconds", Time(ulNumHourMin), "1:02:59", "1:02"},
+        {"hours:minutes carries minutes over", Time(ulNumHourMin), "0:90", "1:30"},
+        {"a bare number is minutes in minutes:seconds", Time(ulNumMinSec), "90", "90:00"},
+        {"seconds beyond 59 carry over into minutes", Time(ulNumMinSec), "4:75", "5:15"},
+        {"the longest duration that fits", Time(ulnumHourMinSec), "596523:14:07", "596523:14:07"},
+        {"an empty duration stays empty", Time(ulnumHourMinSec), "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumEditLeave(c.Settings, c.Text), (TNumLeave{TNumFit::Fits, c.Shown})) << c.Name;
+}
+
+TEST(NumEditLeave, ANumberKeepsItsTextOrIsRoundedToTheField)
+{
+    const struct {
+        const char* Name;
+        TUlNumSettings Settings;
+        const char* Text;
+        const char* Shown;
+    } cases[] = {
+        {"a typed number stays as typed", Number(4, 3), "12,50", "12,50"},
+        {"leading zeros stay", Number(4, 3), "007", "007"},
+        {"a negative number in a field that takes one", Number(4, 3, ',', -1), "-3,5", "-3,5"},
+        {"more decimals than the field takes are rounded", Number(4, 3), "1,23456", "1,235"},
+        {"rounding half away from zero", Number(4, 2), "72,255", "72,26"},
+        {"a decimal point in a field without decimals", Number(3, 0), "150,6", "151"},
+        {"the other separator", Number(4, 3), "12.5", "12,5"},
+        {"a unit behind the number", Number(4, 3), "12,5 km", "12,5"},
+        {"no number at all", Number(4, 3), "abc", "0"},
+        {"an empty number stays empty", Number(4, 3), "", ""},
+        {"the largest number of four places", Number(4, 3), "9999,999", "9999,999"},
+        {"unlimited places", Number(-1, -1), "123456789,123456", "123456789,123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumEditLeave(c.Settings, c.Text), (TNumLeave{TNumFit::Fits, c.Shown})) << c.Name;
+}
+
+TEST(NumEditLeave, AValueTheFieldCannotHoldIsRefused)
+{
+    TUlNumSettings route = Number(7, 3);
+    route.StoreFactor = 1000;  // kilometres kept as 32-bit metres
+    TUlNumSettings signedRoute = route;
+    signedRoute.MinValue = -1;
+    const struct {
+        const char* Name;
+        TUlNumSettings Settings;
+        const char* Text;
+        TNumFit Fit;
+    } cases[] = {
+        {"a route beyond 32-bit metres", route, "9999999,999", TNumFit::TooLarge},
+        {"the longest route in 32-bit metres", route, "2147483,647", TNumFit::Fits},
+        {"one metre more", route, "2147483,648", TNumFit::TooLarge},
+        {"rounding to the metre decides", route, "2147483,6474", TNumFit::Fits},
+        {"a negative route beyond 32 bits", signedRoute, "-2147483,648", TNumFit::TooSmall},
+        {"pasted places beyond Digits", Number(4, 3), "12345", TNumFit::TooLarge},
+        {"rounding up to a fifth place", Number(4, 3), "9999,9996", TNumFit::TooLarge},
+        {"a negative number beyond Digits", Number(4, 3, ',', -1), "-12345", TNumFit::TooSmall},
+        {"a pasted minus sign where none may be typed", Number(3, 0), "-5", TNumFit::TooSmall},
+        {"a pasted exponent beyond Digits", Number(4, 3), "1e5", TNumFit::TooLarge},
+        {"a duration beyond 32-bit seconds", Time(ulnumHourMinSec), "596523:14:08", TNumFit::TooLarge},
+        {"hours beyond 32-bit seconds", Time(ulNumHourMin), "99999999", TNumFit::TooLarge},
+        {"minutes beyond 32-bit seconds", Time(ulNumMinSec), "999999999", TNumFit::TooLarge},
+        {"a pasted negative duration", Time(ulnumHourMinSec), "-1:00:00", TNumFit::TooSmall},
+    };
+    for (const auto& c : cases) {
+        const TNumLeave leave = NumEditLeave(c.Settings, c.Text);
+        EXPECT_EQ(leave.Fit, c.Fit) << c.Name;
+        if (c.Fit != TNumFit::Fits) {
+            EXPECT_EQ(leave.Text, "") << c.Name;
+        }
+    }
+    EXPECT_EQ(NumFitMessage(TNumFit::TooLarge), "Der Wert ist zu gro\xdf.");
+    EXPECT_EQ(NumFitMessage(TNumFit::TooSmall), "Der Wert ist zu klein.");
+}
+
 }  // namespace
 }  // namespace pendrix

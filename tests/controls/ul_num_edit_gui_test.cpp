@@ -2,6 +2,8 @@
 // reaches the line edit, and Value goes through the text.
 #include "controls/gui/ul_num_edit.h"
 
+#include "tests/support/gui_support.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -150,6 +152,73 @@ TEST_F(UlNumEditTest, HintIsToolTipAndStatusTip)
     edit.SetHint("Durchschnittspuls eingeben");
     EXPECT_EQ(edit.toolTip(), "Durchschnittspuls eingeben");
     EXPECT_EQ(edit.statusTip(), "Durchschnittspuls eingeben");
+}
+
+TEST_F(UlNumEditTest, LeavingShowsADurationInTheFieldsForm)
+{
+    edit.SetInputFormat(ulnumTime);
+    edit.SetValue(3600);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "90");
+    test::Verlassen(&edit);
+    EXPECT_EQ(edit.Text(), "90:00:00");
+    EXPECT_FALSE(edit.isModified());
+
+    QApplication::clipboard()->setText("99:99:99");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.Value(), 362439);  // reading takes the text first
+    EXPECT_EQ(edit.Text(), "100:40:39");
+}
+
+TEST_F(UlNumEditTest, AnUntouchedFieldKeepsItsText)
+{
+    // "1:02" stands for 3725 s: leaving without an edit must not turn it into 3720 s.
+    edit.SetInputFormat(ulnumTime);
+    edit.SetTimeFormat(ulNumHourMin);
+    edit.SetValue(3725);
+    bool changed = false;
+    QObject::connect(&edit, &QLineEdit::textChanged, [&] { changed = true; });
+    test::Verlassen(&edit);
+    EXPECT_EQ(edit.Text(), "1:02");
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(UlNumEditTest, AValueTheStoreCannotHoldIsRefused)
+{
+    // A route of up to seven places before the comma, kept as 32-bit metres.
+    test::RecordingSink errors;
+    edit.SetDigits(7);
+    edit.SetStoreFactor(1000);
+    edit.SetValue(12.5L);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "9999999,999");
+    EXPECT_EQ(edit.Text(), "9999999,999");
+    test::Verlassen(&edit);
+    EXPECT_EQ(edit.Text(), "12,5");
+    EXPECT_EQ(edit.Value(), 12.5L);
+    EXPECT_EQ(errors.Messages, std::vector<std::string>{"Der Wert ist zu gro\xdf."});
+
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "2147483,647");
+    EXPECT_EQ(edit.Value(), static_cast<long double>(2147483.647));  // read as a double
+    EXPECT_EQ(edit.Text(), "2147483,647");
+    EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
+TEST_F(UlNumEditTest, ReadingARefusedValueGivesTheFormerOne)
+{
+    // OK pressed while the focus is still in the field reads the value without a leave.
+    test::RecordingSink errors;
+    edit.SetDecimals(0);
+    edit.SetDigits(3);
+    edit.SetValue(150);
+    QApplication::clipboard()->setText("-5");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.Value(), 150);
+    EXPECT_EQ(edit.Text(), "150");
+    EXPECT_EQ(errors.Messages, std::vector<std::string>{"Der Wert ist zu klein."});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // window's commands that open these windows.
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/date_edit.h"
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
@@ -11,7 +13,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>

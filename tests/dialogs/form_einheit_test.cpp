@@ -1,12 +1,13 @@
 #include "dialogs/gui/form_einheit.h"
 
+#include "controls/gui/date_edit.h"
+#include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QAbstractButton>
 #include <QLabel>
@@ -160,6 +161,28 @@ TEST_F(FormEinheitTest, TeilweiseGetippteDauerWirdNachStellenGelesen)
     EXPECT_EQ(form.MEdDauer->displayText(), QStringLiteral("1 :3 :   h"));
     form.ActOk->trigger();
     EXPECT_EQ(Einheiten()[0].Dauer, 3780);
+}
+
+TEST_F(FormEinheitTest, DauerWirdBeimVerlassenSoGezeigtWieSieZaehlt)
+{
+    test::RecordingSink meldungen;
+    Einheiten()[2].Dauer = 362439;  // 100:40:39 from an older file
+    TFormEinheit form(*app.ctx, 1);
+    Dauer(form.MEdDauer, "003575");
+    test::Verlassen(form.MEdDauer);
+    EXPECT_EQ(form.MEdDauer->displayText(), QStringLiteral("00:36:15 h"));
+    EXPECT_EQ(form.LblMinProKm->text(), QStringLiteral("7:15 min/km"));
+
+    // 99:99:99 would be 100:40:39, which two hour places cannot show: refused, the former
+    // duration stays on the screen, in the pace and in the unit.
+    Dauer(form.MEdDauer, "999999");
+    test::Verlassen(form.MEdDauer);
+    EXPECT_EQ(meldungen.Messages, std::vector<std::string>{"Der Wert ist zu gro\xdf."});
+    EXPECT_EQ(form.MEdDauer->displayText(), QStringLiteral("00:36:15 h"));
+    EXPECT_EQ(form.LblMinProKm->text(), QStringLiteral("7:15 min/km"));
+    form.ActVor->trigger();
+    EXPECT_EQ(Einheiten()[1].Dauer, 2175);
+    EXPECT_EQ(form.MEdDauer->displayText(), QStringLiteral("100:40:39 h"));
 }
 
 TEST_F(FormEinheitTest, BlaetternMitSprungUndGrenzen)

@@ -132,6 +132,22 @@ TEST_F(FormStreckenTest, BearbeitenAendertDieStrecke)
     EXPECT_TRUE(app.ctx->Dokument.Geaendert);
 }
 
+TEST_F(FormStreckenTest, EineLaengeUeberDenMeterspeicherHinausWirdAbgelehnt)
+{
+    // 9 999 999,999 km do not fit 32-bit metres: the length keeps its former value, visibly.
+    test::RecordingSink meldungen;
+    TFormStrecken form(*app.ctx, true);
+    form.LBNamen->setCurrentRow(1);
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        d.UlNumLaenge->selectAll();
+        QTest::keyClicks(d.UlNumLaenge, "9999999,999");
+        d.Knoepfe->button(QDialogButtonBox::Ok)->click();
+    });
+    form.ActBearbeiten->trigger();
+    EXPECT_EQ(Strecken()[1].Laenge, 5000);
+    EXPECT_EQ(meldungen.Messages, std::vector<std::string>{"Der Wert ist zu gro\xdf."});
+}
+
 TEST_F(FormStreckenTest, LeererNameLaesstDieStreckeUnveraendert)
 {
     TFormStrecken form(*app.ctx, true);

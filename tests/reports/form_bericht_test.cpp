@@ -1,5 +1,6 @@
 #include "reports/gui/form_bericht.h"
 
+#include "controls/gui/date_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
 #include "reports/gui/form_filter.h"
@@ -11,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -280,17 +280,80 @@ TEST(THistSaveDialog, ClickingAFilePutsItsNameIntoTheField)
     EXPECT_EQ(dialog.FileName, dir.File("b.LTB"));
 }
 
-TEST(THistSaveDialog, NameFieldRefusesSlashAndBackslash)
+TEST(THistSaveDialog, NameFieldRefusesOnlyTheBackslash)
 {
     TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "a");
     SaveDialog dialog([&](QDialog& window) {
         TypeName(window, "a/b\\c.LTB");
-        EXPECT_EQ(Child<QLineEdit>(window, "EditFileName")->text(), "abc.LTB");
+        EXPECT_EQ(Child<QLineEdit>(window, "EditFileName")->text(), "a/bc.LTB");
         return int(QDialog::Accepted);
     });
     dialog.FileName = dir.File("x.LTB");
     EXPECT_TRUE(dialog.Execute(nullptr, "", nullptr));
-    EXPECT_EQ(dialog.FileName, dir.File("abc.LTB"));
+    EXPECT_EQ(dialog.FileName, dir.File("a/bc.LTB"));
+}
+
+// OK pressed as the user does; the window's answer, or Rejected while it stays open.
+int PressOk(QDialog& window)
+{
+    Child<QPushButton>(window, "BtnOk")->click();
+    return window.isVisible() ? int(QDialog::Rejected) : window.result();
+}
+
+TEST(THistSaveDialog, TypedPathIsTakenAsAPath)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Lauf");
+    std::filesystem::create_directories(dir.Path() / "Archiv" / "2026");
+    auto ini = History({dir.File("Lauf/alt.LTB")});
+    SaveDialog dialog([&](QDialog& window) {
+        TypeName(window, "../Archiv/2026/lauf");
+        return PressOk(window);
+    });
+    dialog.DefaultExt = ".LTB";
+    EXPECT_TRUE(dialog.Execute(&ini, "Tagebuch", nullptr));
+    EXPECT_EQ(dialog.FileName, dir.File("Archiv/2026/lauf.LTB"));
+    EXPECT_EQ(ini.ReadSectionValues("Tagebuch"),
+              (std::vector<std::string>{"0=" + dir.File("Archiv/2026/lauf.LTB"), "1=" + dir.File("Lauf/alt.LTB")}));
+}
+
+TEST(THistSaveDialog, TypedFolderNameOpensTheFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Archiv");
+    WriteFileBytes(dir.File("Archiv/2025.LTB"), "");
+    SaveDialog dialog([&](QDialog& window) {
+        TypeName(window, "Archiv");
+        EXPECT_EQ(PressOk(window), int(QDialog::Rejected));  // still open, in the folder
+        EXPECT_EQ(Child<QLabel>(window, "LabelDir")->text(), Q(dir.File("Archiv")));
+        EXPECT_EQ(ItemTexts(Child<QListWidget>(window, "FileLB")), QStringList{"2025.LTB"});
+        EXPECT_EQ(Child<QLineEdit>(window, "EditFileName")->text(), "");
+        TypeName(window, "lauf");
+        return PressOk(window);
+    });
+    dialog.DefaultExt = ".LTB";
+    dialog.FileName = dir.File("x.LTB");
+    EXPECT_TRUE(dialog.Execute(nullptr, "", nullptr));
+    EXPECT_EQ(dialog.FileName, dir.File("Archiv/lauf.LTB"));
+}
+
+TEST(THistSaveDialog, PathIntoAMissingFolderIsRefusedWithAMessage)
+{
+    TempDir dir;
+    RecordingSink errors;
+    SaveDialog dialog([&](QDialog& window) {
+        TypeName(window, "Fehlt/lauf");
+        const int answer = PressOk(window);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Child<QLineEdit>(window, "EditFileName")->text(), "Fehlt/lauf");
+        return answer;
+    });
+    dialog.DefaultExt = ".LTB";
+    dialog.FileName = dir.File("x.LTB");
+    EXPECT_FALSE(dialog.Execute(nullptr, "", nullptr));
+    EXPECT_EQ(errors.Messages, (std::vector<std::string>{"Das Verzeichnis " + dir.File("Fehlt") + " gibt es nicht."}));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Fehlt"));
 }
 
 TEST(THistSaveDialog, EmptyNameIsNoChoice)
