@@ -18,6 +18,10 @@ inline constexpr TColor kGrafikRot = 0x0000FF;
 inline constexpr TColor kGrafikGelb = 0x00FFFF;
 inline constexpr TColor kGrafikSchwarz = 0x000000;
 
+// The text height in pixels at which the longest labels ("100:00:00") fit the 50-pixel label
+// column left of the drawing area.
+inline constexpr int kGrafikSchriftpixel = 10;
+
 struct TZeichenLinie {
     int X1 = 0;
     int Y1 = 0;

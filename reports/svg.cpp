@@ -65,7 +65,7 @@ std::string SvgDokument(const TZeichenliste& liste)
     const std::string h = Zahl(liste.Hoehe);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
-           " " + h + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+           " " + h + "\" font-family=\"sans-serif\" font-size=\"" + Zahl(kGrafikSchriftpixel) + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#FFFFFF\"/>\n";
     for (const TZeichenElement& e : liste.Elemente) {
         if (const auto* l = std::get_if<TZeichenLinie>(&e)) Linie(svg, *l);

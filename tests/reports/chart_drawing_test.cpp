@@ -131,7 +131,7 @@ TEST(GrafikSvg, DocumentDeclaresUtf8AndEscapesTexts)
     EXPECT_TRUE(SameLines(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"100\" viewBox=\"0 0 300 100\" "
-        "font-family=\"sans-serif\" font-size=\"12\">\n"
+        "font-family=\"sans-serif\" font-size=\"10\">\n"
         "<rect width=\"300\" height=\"100\" fill=\"#FFFFFF\"/>\n"
         "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" stroke=\"#FF0000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n"
         "<rect x=\"10\" y=\"20\" width=\"20\" height=\"30\" fill=\"#000000\"/>\n"
