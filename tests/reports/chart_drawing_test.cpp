@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace pendrix {
@@ -117,6 +118,72 @@ TEST(GrafikZeichnen, DayChartWithoutDataDrawsTheAxesOnly)
                           "Linie 50,20 50,380 #000000 1\n"
                           "Linie 50,380 780,380 #000000 1\n",
                           ZeichenlisteText(GrafikZeichnen(g, 800, 400))));
+}
+
+// Every choice on awkward diaries and surfaces: no crash, no value that is not a number, the
+// mouse and the double click name only existing points and units, and the axes always drawn.
+TEST(GrafikZeichnen, EveryChoiceOnAwkwardDiariesStaysInBounds)
+{
+    TLauftagebuch negativ = test::Tagebuch({
+        test::Einheit("20050103000000", [](TEinheit& e) { e.Frei[1] = -200; }),
+        test::Einheit("20050111000000", [](TEinheit& e) { e.Frei[1] = -100; }),
+    });
+    negativ.FreieFelder[1] = {true, "Temperatur", "Grad", 0, "", 2, 0, 0, true};
+    TLauftagebuch riesig = test::Tagebuch({
+        test::Einheit("20050103000000", [](TEinheit& e) {
+            e.Dauer = 2147483647;
+            e.Streckenlaenge = 1;
+            e.Frei[1] = 1e300;
+        }),
+        test::Einheit("20050104000000", [](TEinheit& e) { e.Frei[1] = 1e300; }),
+    });
+    riesig.FreieFelder[1] = {true, "Viel", "x", 0, "", 1, 1, 0, false};
+    const struct {
+        const char* name;
+        TLauftagebuch tagebuch;
+        const char* von;
+        const char* bis;
+    } diaries[] = {
+        {"three weeks", DreiWochen(), "20050103000000", "20050123000000"},
+        {"empty diary", TLauftagebuch{}, "20050103000000", "20050123000000"},
+        {"start after end", DreiWochen(), "20050123000000", "20050103000000"},
+        {"only negative values", negativ, "20050101000000", "20050131000000"},
+        {"absurd values", riesig, "20050101000000", "20050110000000"},
+    };
+    const std::pair<int, int> flaechen[] = {{800, 400}, {0, 0}, {1, 1}, {30, 15}};
+    for (const auto& d : diaries) {
+        std::vector<TNachEintrag> nach = GrafikNachListe(d.tagebuch);
+        for (std::size_t n = 0; n < nach.size(); ++n)
+            for (int pro = 0; pro < 4; ++pro)
+                for (int massstab = 0; massstab < 2; ++massstab)
+                    for (int als = 0; als < 2; ++als) {
+                        const TGrafik g = GrafikBerechnen(d.tagebuch, Auswahl(d.von, d.bis, nach[n], pro, massstab, als));
+                        const std::string fall = std::string(d.name) + ", nach " + std::to_string(n) + ", pro " +
+                                                 std::to_string(pro) + ", " + std::to_string(massstab) +
+                                                 std::to_string(als);
+                        EXPECT_TRUE(std::isfinite(g.Unten) && std::isfinite(g.Oben)) << fall;
+                        EXPECT_LT(g.Unten, g.Punkte.empty() ? 1 : g.Oben) << fall;
+                        for (std::size_t i = 0; i < g.Punkte.size(); ++i) {
+                            const auto e = EinheitZumPunkt(d.tagebuch, g, i);
+                            EXPECT_LT(e.value_or(0), std::max<std::size_t>(1, d.tagebuch.Einheiten.size())) << fall;
+                        }
+                        for (const auto& [w, h] : flaechen) {
+                            const TZeichenliste liste = GrafikZeichnen(g, w, h);
+                            const TZeichenflaeche f = ZeichenflaecheVon(w, h);
+                            EXPECT_NE(std::find(liste.Elemente.begin(), liste.Elemente.end(),
+                                                TZeichenElement{TZeichenLinie{f.X0, f.Y1, f.X1, f.Y1, kGrafikSchwarz, 1}}),
+                                      liste.Elemente.end())
+                                << fall;
+                            for (int x = -5; x <= w + 5; x += std::max(1, w / 40))
+                                for (int y = -5; y <= h + 5; y += std::max(1, h / 10)) {
+                                    const auto p = PunktBei(g, w, h, x, y);
+                                    if (p) {
+                                        EXPECT_LT(*p, g.Punkte.size()) << fall;
+                                    }
+                                }
+                        }
+                    }
+    }
 }
 
 TEST(GrafikSvg, DocumentDeclaresUtf8AndEscapesTexts)
