@@ -137,7 +137,7 @@ std::string BalkenText(const TGrafik& grafik, std::size_t punkt);
 
 // The mouse state of the window: the point named last. Bewegt gives the new text under the
 // drawing when the point under the pointer changed (empty when there is none now), nothing
-// when it is still the same.
+// when it is still the same. A newly computed chart starts with a fresh state.
 struct TGrafikMaus {
     std::optional<std::size_t> Letzter;
     std::optional<std::string> Bewegt(const TGrafik& grafik, int w, int h, int x, int y);
