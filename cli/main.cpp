@@ -16,6 +16,7 @@ int RunRoundtrip(const Args& args);
 int RunReport(const Args& args);
 int RunMarkup(const Args& args);
 int RunImport(const Args& args);
+int RunChart(const Args& args);
 
 namespace {
 
@@ -27,6 +28,9 @@ const std::array kCommands{
     Command{"report", RunReport,
             "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--style spalten|journal] [--parts LIST] [--free NAME]... "
             "[--filter 0-5] [--art TEXT] [--title TEXT] [--heading TEXT] [--no-weekday] [--ini ZRT.INI] [-o OUT]"},
+    Command{"chart", RunChart,
+            "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] "
+            "[--points] [--at X,Y] [-o OUT.svg]"},
     Command{"import", RunImport, "DIARY FILE --sep TEXT --columns LIST [--append] -o OUT.LTB"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
