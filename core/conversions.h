@@ -23,6 +23,52 @@ std::int32_t StrToIntTolerant(std::string_view text);
 std::string FloatToStrSep(double x, int d, char sep);
 // First word, first "," read as ".", then the longest valid beginning of a decimal number.
 double StrToFloatTolerant(std::string_view text);
+// Fast forms of the two readers above for a text without blanks or control characters at
+// either end, as the diary reader's key values are; they give exactly what the general
+// readers give (tests/core/conversions_test.cpp holds them equal). Inline, for the reader
+// reads one per key line, and loading a long diary is measurably faster with them.
+inline std::int32_t StrToIntTrimmed(std::string_view v)
+{
+    bool negative = false;
+    if (!v.empty() && (v[0] == '-' || v[0] == '+')) {
+        negative = v[0] == '-';
+        v.remove_prefix(1);
+    }
+    std::int32_t value = 0;
+    for (std::size_t i = 0; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
+        value = value * 10 + (v[i] - '0');
+    return negative ? -value : value;
+}
+
+// The plain decimals the program writes are read directly: up to 15 digits with at most 22
+// after the point are a whole number divided by a power of ten, both exact in a double, so
+// the one division rounds correctly, as the full reading does.
+inline double StrToFloatTrimmed(std::string_view v)
+{
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) ++i;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return StrToFloatTolerant(v);
+            mantissa = mantissa * 10 + (c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return StrToFloatTolerant(v);
+        }
+    }
+    if (digits == 0 || decimals == 0 || mantissa == 0) return StrToFloatTolerant(v);
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+    return negative ? -value : value;
+}
 // 0 not a number, 1 whole number, 2 decimal number (digits with one "." or ",").
 int NumberKind(std::string_view text);
 // Compact text of about n characters for reports and plots: 0.05 -> "0,05", 1234.5 -> "1235".

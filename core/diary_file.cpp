@@ -308,51 +308,6 @@ std::string_view TrimView(std::string_view s)
     return s;
 }
 
-// The rules of StrToIntTolerant for a value that is trimmed already: a sign, then the digits
-// among the first 9 characters up to the first other one. Numbers make up most key lines.
-std::int32_t IntOf(std::string_view v)
-{
-    bool negative = false;
-    if (!v.empty() && (v[0] == '-' || v[0] == '+')) {
-        negative = v[0] == '-';
-        v.remove_prefix(1);
-    }
-    std::int32_t value = 0;
-    for (std::size_t i = 0; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
-        value = value * 10 + (v[i] - '0');
-    return negative ? -value : value;
-}
-
-// StrToFloatTolerant, with a shortcut for the plain decimals the program writes: up to 15
-// digits with at most 22 after the point are a whole number divided by a power of ten, both
-// exact in a double, so the one division rounds correctly, as the full reading does.
-double FloatOf(std::string_view v)
-{
-    std::size_t i = 0;
-    const bool negative = !v.empty() && v[0] == '-';
-    if (negative) ++i;
-    std::int64_t mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (; i < v.size(); ++i) {
-        const char c = v[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15) return StrToFloatTolerant(v);
-            mantissa = mantissa * 10 + (c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return StrToFloatTolerant(v);
-        }
-    }
-    if (digits == 0 || decimals == 0 || mantissa == 0) return StrToFloatTolerant(v);
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
-    return negative ? -value : value;
-}
-
 // A key line split the two ways the format knows. The number form cuts the line at the
 // first ";" (a comment) and trims key and value; the text form is everything after the
 // first "=", untouched. The number form also reads DOS umlauts, which only matters for the
@@ -389,7 +344,7 @@ public:
             }
         return TrimView(rest);
     }
-    std::int32_t Int() const { return IntOf(Value()); }
+    std::int32_t Int() const { return StrToIntTrimmed(Value()); }
     bool Bool() const { return TextToBool(Value()); }
     std::string ValueText(std::size_t length = std::string_view::npos) const
     {
@@ -399,7 +354,7 @@ public:
         return text;
     }
     std::string Date() const { return ValueText(14); }
-    double Float() const { return FloatOf(Value()); }
+    double Float() const { return StrToFloatTrimmed(Value()); }
 
 private:
     std::string_view line_;

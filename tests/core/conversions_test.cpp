@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <string>
+
 namespace pendrix {
 namespace {
 
@@ -180,6 +184,37 @@ TEST(Colors, HtmlTextsAndNames)
     EXPECT_EQ(ColorToHtmlColor(0xDFEAFF), "#FFEADF");
     EXPECT_EQ(ColorToHtmlColor(0xFFFFFF), "White");
     EXPECT_EQ(ColorToHtmlColor(*HtmlColorToColor("#808080")), "Gray");
+}
+
+}  // namespace
+}  // namespace pendrix
+
+namespace pendrix {
+namespace {
+
+// The diary reader's fast forms must read every trimmed text as the general readers do.
+TEST(TrimmedReaders, GiveWhatTheGeneralReadersGive)
+{
+    const char* const faelle[] = {"0", "12", "-7", "+7", "123456789", "1234567890", "12abc", "abc", "", "-", "12.5",
+                                  "-12.5", "0.0", "-0.0", "12.", ".5", "1,5", "1e3", "1.5e-3", "12.3456",
+                                  "1234567890123456", "123456789012345", "0.0000000000000000000001", "5 km",
+                                  "99999999999999999999", "-0", "00012.50"};
+    for (const char* text : faelle) {
+        EXPECT_EQ(StrToIntTrimmed(text), StrToIntTolerant(text)) << text;
+        const double fast = StrToFloatTrimmed(text);
+        const double general = StrToFloatTolerant(text);
+        EXPECT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << text << ": " << fast << " vs " << general;
+    }
+    std::mt19937 zufall(11);
+    const std::string zeichen = "0123456789.-+e,";
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (std::size_t n = zufall() % 20; n-- > 0;) text += zeichen[zufall() % (i % 2 ? 11 : zeichen.size())];
+        ASSERT_EQ(StrToIntTrimmed(text), StrToIntTolerant(text)) << text;
+        const double fast = StrToFloatTrimmed(text);
+        const double general = StrToFloatTolerant(text);
+        ASSERT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << text;
+    }
 }
 
 }  // namespace
