@@ -93,4 +93,8 @@ void FilterVorgabeSchreiben(TBetterMemIniFile& ini, const TFilterFenster& fenste
 // the text only for a choice or a free text; the other members stay as they were.
 void FilterUebernehmen(const TFilterFenster& fenster, TFilterEinstellungen& filter);
 
+// The window's state that shows the record in force; FilterUebernehmen of it gives the record
+// back.
+TFilterFenster FilterFensterAus(const TFilterEinstellungen& filter);
+
 }  // namespace pendrix

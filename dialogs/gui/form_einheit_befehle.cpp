@@ -70,6 +70,8 @@ void TFormEinheit::ActSchnellspeichernExecute()
     TTagebuchDokument& dokument = ctx_.Dokument;
     if (dokument.Dateiname == kUnbekannt) return;
     index_ = BildschirmSpeichern().NeuerIndex;
+    // The screen is in the diary now; Escape has nothing left to throw away.
+    geaendert_.Loeschen();
     TitelSetzen();
     Speichern(dokument, dokument.Dateiname);
 }

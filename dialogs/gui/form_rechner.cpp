@@ -1,11 +1,7 @@
 #include "dialogs/gui/form_rechner.h"
 
 #include "dialogs/converter.h"
-#include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,18 +30,11 @@ TUlNumEdit* Zeile(QGridLayout* grid, int row, const char* caption, const char* e
     return edit;
 }
 
-const TFensterRegistrierung registrierung(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) {
-    RechnerOeffnen(ctx.Ini, parent);
-});
-
 }  // namespace
 
 TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
-    : QDialog(parent), ini_(ini)
+    : TWindowFrame(parent)
 {
-    setWindowTitle(ToQString("Strecken/Zeit-Rechner"));
-    SetHilfeKontext(this, kHilfeRechner);
-
     auto* anleitung = new QLabel(ToQString(kAnleitung), this);
     anleitung->setWordWrap(true);
 
@@ -82,16 +71,13 @@ TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
     layout->addWidget(anleitung);
     layout->addLayout(grid);
     layout->addLayout(knoepfe);
-    resize(420, 220);
 
-    FormSkalieren(this);
-    FensterLaden(ini_, kFensterName, this);
+    SetUpFrame({.Title = "Strecken/Zeit-Rechner", .HelpContext = kHilfeRechner, .GeometryKey = kFensterName,
+                .DefaultSize = {420, 220}},
+               &ini);
 }
 
-TFormRechner::~TFormRechner()
-{
-    FensterSpeichern(ini_, kFensterName, this);
-}
+TFormRechner::~TFormRechner() = default;
 
 void TFormRechner::BtnGoClick()
 {
@@ -117,7 +103,7 @@ bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TWindowFrame::eventFilter(watched, event);
 }
 
 void RechnerOeffnen(TBetterMemIniFile& ini, QWidget* parent, const std::string& zeit, const std::string& strecke,

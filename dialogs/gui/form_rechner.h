@@ -5,7 +5,7 @@
 
 #include "controls/gui/ul_num_edit.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class TBetterMemIniFile;
 
 inline constexpr int kHilfeRechner = 340;
 
-class TFormRechner final : public QDialog {
+class TFormRechner final : public TWindowFrame {
     Q_OBJECT
 public:
     TFormRechner(TBetterMemIniFile& ini, QWidget* parent = nullptr);
@@ -35,9 +35,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    TBetterMemIniFile& ini_;
 };
 
 // Opens the converter with the three fields' texts (every caller gives empty ones).

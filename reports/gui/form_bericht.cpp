@@ -5,10 +5,7 @@
 #include "reports/report_columns.h"
 #include "reports/report_html.h"
 #include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -28,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,14 +47,6 @@ const std::array<const char*, 6> kFilterTexte{
     "Alle Einheiten mit Strecke, Dauer oder Befindlichkeit",
 };
 
-// The record filter lives as long as the program: every opening of the report shows the
-// conditions last confirmed.
-const TFensterRegistrierung registrierung(TBefehl::Bericht, [](TAppContext& ctx, QWidget* parent) {
-    static TFilterEinstellungen filter;
-    TFormBericht form(ctx, filter, parent);
-    form.exec();
-});
-
 QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
 
 TDateTime AlsTag(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0, 0}; }
@@ -72,15 +62,19 @@ QDateEdit* Datumsfeld(QWidget* parent)
 
 }  // namespace
 
-TFormBericht::TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), filter_(filter)
+TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
+    : TWindowFrame(parent), ctx_(ctx), filter_(ctx.BerichtFilter)
 {
-    setWindowTitle(ToQString("HTML-Bericht erzeugen"));
-    SetHilfeKontext(this, kHilfeBericht);
     ErstelleSteuerelemente();
-    FormSkalieren(this);
-    FensterLaden(ctx_.Ini, kFensterName, this);
     EinstellungenLesen();
+    // Every report part stands in full at the default size: no scroll bar sideways, and all
+    // of them in sight (sixteen and the free fields).
+    const int rand = 2 * CLBBestandteile->frameWidth();
+    CLBBestandteile->setMinimumWidth(CLBBestandteile->sizeHintForColumn(0) + rand +
+                                     CLBBestandteile->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    CLBBestandteile->setMinimumHeight(CLBBestandteile->sizeHintForRow(0) * CLBBestandteile->count() + rand);
+    SetUpFrame({.Title = "HTML-Bericht erzeugen", .HelpContext = kHilfeBericht, .GeometryKey = kFensterName},
+               &ctx_.Ini);
     art_.clear();
     FilterHinweisZeigen();
 }
@@ -88,7 +82,12 @@ TFormBericht::TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidg
 TFormBericht::~TFormBericht()
 {
     EinstellungenSchreiben();
-    FensterSpeichern(ctx_.Ini, kFensterName, this);
+}
+
+void BerichtOeffnen(TAppContext& ctx, QWidget* parent)
+{
+    TFormBericht form(ctx, parent);
+    form.exec();
 }
 
 void TFormBericht::ErstelleSteuerelemente()
@@ -123,11 +122,14 @@ void TFormBericht::ErstelleSteuerelemente()
     BtnGo->setAutoDefault(true);
     connect(BtnGo, &QPushButton::clicked, this, &TFormBericht::BtnGoClick);
 
-    // The filter conditions have no button or menu item, only their shortcut.
-    ActFilter = new QAction(ToQString("Filterbedingungen"), this);
-    ActFilter->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    addAction(ActFilter);
-    connect(ActFilter, &QAction::triggered, this, &TFormBericht::ActFilterExecute);
+    AddActions(nullptr, {
+        {&ActFilter, {"Filterbedingungen", "Ctrl+F", ""}, {}, [this] { ActFilterExecute(); }, TPlace::WindowOnly},
+    });
+    BtnFilter = new QPushButton(ToQString("Filter..."), RdGrpFilter);
+    BtnFilter->setToolTip(ToQString("Filterbedingungen (Strg+F)"));
+    BtnFilter->setAutoDefault(false);
+    connect(BtnFilter, &QPushButton::clicked, ActFilter, &QAction::trigger);
+    filterLayout->addWidget(BtnFilter, static_cast<int>(kFilterTexte.size()), 0, Qt::AlignLeft);
 
     auto* zeitraum = new QHBoxLayout;
     zeitraum->addWidget(new QLabel(ToQString("Von"), this));
@@ -147,7 +149,7 @@ void TFormBericht::ErstelleSteuerelemente()
     teile->addWidget(teileLabel);
     teile->addWidget(CLBBestandteile);
     auto* mitte = new QHBoxLayout;
-    mitte->addLayout(teile, 1);
+    mitte->addLayout(teile);
     mitte->addWidget(RdGrpFilter, 1, Qt::AlignTop);
 
     auto* texte = new QFormLayout;
@@ -158,14 +160,13 @@ void TFormBericht::ErstelleSteuerelemente()
     auto* unten = new QHBoxLayout;
     unten->addWidget(LblFilterAktiv, 1);
     unten->addWidget(Fortschritt, 1);
-    unten->addWidget(BtnGo);
+    unten->addWidget(BtnGo, 0, Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zeitraum);
     layout->addLayout(mitte, 1);
     layout->addLayout(texte);
     layout->addLayout(unten);
-    resize(640, 520);
 }
 
 void TFormBericht::EinstellungenLesen()
@@ -284,12 +285,12 @@ void TFormBericht::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    TWindowFrame::closeEvent(event);
 }
 
 void TFormBericht::done(int result)
 {
-    if (!schreibt_) QDialog::done(result);
+    if (!schreibt_) TWindowFrame::done(result);
 }
 
 }  // namespace pendrix

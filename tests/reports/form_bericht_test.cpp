@@ -37,12 +37,12 @@ protected:
     static QString Q(const char* text1252) { return QString::fromLatin1(text1252); }
 
     test::ContextInTempDir app;
-    TFilterEinstellungen filter;
+    TFilterEinstellungen& filter = app.ctx->BerichtFilter;
 };
 
 TEST_F(FormBerichtTest, OpensOnTheDefaults)
 {
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("HTML-Bericht erzeugen"));
     EXPECT_EQ(form.DTPVon->date(), QDate(2005, 1, 3));
     EXPECT_EQ(form.DTPBis->date(), QDate(2005, 2, 1));
@@ -83,7 +83,7 @@ TEST_F(FormBerichtTest, OpensOnTheStoredSettings)
     ini.WriteBool("Bericht", "MitWochentag", false);
     ini.WriteBool("Berichtsbestandteile", "0", false);
     ini.WriteBool("Berichtsbestandteile", "15", true);
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     EXPECT_EQ(form.DTPVon->date(), QDate(2005, 1, 5));
     EXPECT_EQ(form.DTPBis->date(), QDate(2005, 1, 10));
     EXPECT_EQ(form.CBStil->currentText(), QStringLiteral("Journal"));
@@ -99,7 +99,7 @@ TEST_F(FormBerichtTest, OpensOnTheStoredSettings)
 
 TEST_F(FormBerichtTest, TrainingTypeIsChosenOnlyWithNur)
 {
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.RdGrpFilterKnoepfe->button(4)->click();
     EXPECT_TRUE(form.CBArt->isEnabled());
     form.RdGrpFilterKnoepfe->button(0)->click();
@@ -109,7 +109,7 @@ TEST_F(FormBerichtTest, TrainingTypeIsChosenOnlyWithNur)
 TEST_F(FormBerichtTest, ErzeugenWritesTheReportAndShowsIt)
 {
     test::RecordingOpener opener;
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.DTPBis->setDate(QDate(2005, 1, 31));
     form.CLBBestandteile->item(19)->setCheckState(Qt::Checked);  // "Zwischenzeit"
     form.RdGrpFilterKnoepfe->button(4)->click();
@@ -134,7 +134,7 @@ TEST_F(FormBerichtTest, ReportsAPageThatCannotBeWritten)
     ctx.Tagebuch() = app.ctx->Tagebuch();
     test::RecordingOpener opener;
     test::RecordingSink sink;
-    TFormBericht form(ctx, filter);
+    TFormBericht form(ctx);
     form.BtnGoClick();
     EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + dir.Path().string() + "/fehlt/BERICHT.HTM nicht anlegen."});
     EXPECT_TRUE(opener.Opened.empty());
@@ -144,7 +144,7 @@ TEST_F(FormBerichtTest, ReportsAPageThatCannotBeWritten)
 TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
 {
     {
-        TFormBericht form(*app.ctx, filter);
+        TFormBericht form(*app.ctx);
         form.DTPVon->setDate(QDate(2004, 12, 1));
         form.DTPBis->setDate(QDate(2005, 1, 15));
         form.CBStil->setCurrentIndex(1);
@@ -172,7 +172,7 @@ TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
     EXPECT_EQ(ini.ReadString("Berichtsbestandteile", "16", "none"), "none") << "free fields are not kept";
     EXPECT_NE(ini.ReadString("Fenster", "FensterBericht", ""), "");
 
-    TFormBericht wieder(*app.ctx, filter);
+    TFormBericht wieder(*app.ctx);
     EXPECT_EQ(wieder.CLBBestandteile->item(16)->checkState(), Qt::Unchecked);
     EXPECT_EQ(wieder.CBStil->currentIndex(), 1);
 }
@@ -180,7 +180,7 @@ TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
 TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
 {
     test::RecordingOpener opener;
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.RdGrpFilterKnoepfe->button(0)->click();
     test::ImModalenDialog<TFormFilter>([](TFormFilter& f) {
         f.CBFeld1->setCurrentIndex(4);  // "Puls"
@@ -206,7 +206,7 @@ TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
 
 TEST(FormBerichtRegistrierung, TheMainWindowsReportCommandOpensIt)
 {
-    EXPECT_NE(FensterRegister().Oeffner(TBefehl::Bericht), nullptr);
+    EXPECT_NE(ProgrammFenster().Oeffner(TBefehl::Bericht), nullptr);
 }
 
 }  // namespace
