@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -241,13 +239,10 @@ void TFormEinheit::ErstelleLayout()
     unten->addWidget(MemoBefindlichkeit, 4, 0);
     unten->addWidget(MemoBemerkung, 4, 1);
 
-    statuszeile_ = new QStatusBar(this);
-    statuszeile_->setSizeGripEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(Werkzeugleiste);
     layout->addWidget(PanelOben);
     layout->addWidget(PanelUnten, 1);
-    layout->addWidget(statuszeile_);
 }
 
 void TFormEinheit::VerbindeAenderungen()
@@ -279,16 +274,6 @@ void TFormEinheit::VerbindeAenderungen()
                           static_cast<QWidget*>(NumEdPuls), static_cast<QWidget*>(NumEdGewicht)})
         feld->installEventFilter(this);
     for (TUlNumEdit* frei : UlNumFrei) frei->installEventFilter(this);
-}
-
-bool TFormEinheit::event(QEvent* e)
-{
-    // A dialog has no status bar of its own to show the hints of its actions and controls.
-    if (e->type() == QEvent::StatusTip) {
-        statuszeile_->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return TWindowFrame::event(e);
 }
 
 bool TFormEinheit::eventFilter(QObject* watched, QEvent* e)

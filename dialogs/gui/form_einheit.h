@@ -21,7 +21,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QStatusBar;
 class QToolBar;
 class QWidget;
 
@@ -97,7 +96,6 @@ public:
     QAction* ActSchnellspeichern = nullptr;
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
@@ -130,7 +128,6 @@ private:
     std::size_t index_ = 0;
     bool live_ = false;
     TGeaenderteFelder geaendert_;
-    QStatusBar* statuszeile_ = nullptr;
     std::array<QWidget*, 2> freiZeilen_{};
 };
 

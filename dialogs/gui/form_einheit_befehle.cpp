@@ -11,6 +11,7 @@
 #include "dialogs/search.h"
 #include "shell/app_context.h"
 #include "shell/gui/qt_text.h"
+#include "shell/gui/window_frame.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,6 +95,7 @@ void TFormEinheit::ActStreckespeichernExecute()
     frage.setLabelText(ToQString("Bitte einen Namen f\xfcr die Strecke eingeben:"));
     frage.setOkButtonText(ToQString("OK"));
     frage.setCancelButtonText(ToQString("Abbrechen"));
+    CaptionFits(&frage);
     if (frage.exec() != QDialog::Accepted) return;
     const QString name = frage.textValue();
     if (name.isEmpty()) return;

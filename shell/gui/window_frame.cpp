@@ -5,6 +5,8 @@
 #include "shell/gui/window_geometry.h"
 
 #include <QAction>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -50,6 +52,18 @@ QIcon FrameIcon(const QWidget* widget, const TIconName& name)
     return icon;
 }
 
+void CaptionFits(QWidget* window)
+{
+    // The title bar's font is the window manager's; the application's bold font, the icon and
+    // three buttons are a fair estimate of what it takes.
+    QFont font = window->font();
+    font.setBold(true);
+    constexpr int kTitelleiste = 4 * 32 + 24;
+    const int breite = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitelleiste;
+    if (window->minimumWidth() < breite) window->setMinimumWidth(breite);
+    if (window->width() < breite) window->resize(breite, window->height());
+}
+
 QAction* NewAction(QObject* parent, const TActionText& text, const QIcon& icon)
 {
     auto* action = new QAction(icon, ToQString(text.Caption), parent);
@@ -70,7 +84,10 @@ TWindowFrame::~TWindowFrame()
 
 void TWindowFrame::SetUpFrame(const TFrameSetup& setup, TBetterMemIniFile* ini)
 {
-    if (setup.Title != nullptr) setWindowTitle(ToQString(setup.Title));
+    if (setup.Title != nullptr) {
+        setWindowTitle(ToQString(setup.Title));
+        CaptionFits(this);
+    }
     SetHilfeKontext(this, setup.HelpContext);
     if (setup.DefaultSize.isEmpty())
         adjustSize();

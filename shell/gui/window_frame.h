@@ -91,6 +91,10 @@ struct TActionRow {
 // The theme's icon, else Qt's built-in one, with a greyed-out disabled state either way.
 QIcon FrameIcon(const QWidget* widget, const TIconName& name);
 
+// Widens window so that its caption stands in full in the title bar (the window manager's
+// buttons and icon take their share); SetUpFrame does this for every frame window.
+void CaptionFits(QWidget* window);
+
 // An action from its texts, as the frame builds them (also for the main window's commands).
 QAction* NewAction(QObject* parent, const TActionText& text, const QIcon& icon = {});
 

@@ -268,6 +268,46 @@ TEST_F(FormEinheitTest, AbbrechenVerwirftNurDenBildschirm)
     EXPECT_EQ(Einheiten()[0].Bemerkung, "a1");
 }
 
+// Escape throws a typed screen away only when the user says so; a screen shown as it was
+// closes at once, like "Abbrechen".
+TEST_F(FormEinheitTest, EscapeFragtVorDemVerwerfenEinesGeaendertenBildschirms)
+{
+    TFormEinheit form(*app.ctx, 0);
+    form.show();
+    test::Aktivieren(&form);
+    form.MemoBemerkung->setFocus();
+    form.MemoBemerkung->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.MemoBemerkung, QStringLiteral(" Wind"));
+    ASSERT_TRUE(form.ScreenChanged());
+
+    QString frage;
+    test::FrageBeantworten("Nein", &frage);
+    QTest::keyClick(form.MemoBemerkung, Qt::Key_Escape);
+    EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.MemoBemerkung->toPlainText(), QStringLiteral("a Wind"));
+
+    test::FrageBeantworten("Ja", &frage);
+    QTest::keyClick(form.MemoBemerkung, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(FormEinheitTest, EscapeSchliesstEinenUnveraendertenBildschirmOhneFrage)
+{
+    TFormEinheit form(*app.ctx, 0);
+    form.show();
+    test::Aktivieren(&form);
+    Tippen(form.MemoBemerkung, "1");
+    form.ActVor->trigger();  // stores the screen and shows the next unit as it is
+    EXPECT_FALSE(form.ScreenChanged());
+    form.NumEdKm->setFocus();
+    QTest::keyClick(form.NumEdKm, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"a1", "b", "c", "d"}));
+}
+
 TEST_F(FormEinheitTest, GetippteTrainingsartKommtVornInDieListe)
 {
     TFormEinheit form(*app.ctx, 0);

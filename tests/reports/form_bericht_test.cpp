@@ -4,6 +4,7 @@
 #include "core/diary_file.h"
 #include "reports/gui/form_filter.h"
 #include "reports/report_html.h"
+#include "shell/gui/desktop_opener.h"
 #include "shell/gui/window_registry.h"
 #include "tests/reports/reports_gui_support.h"
 
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,6 +205,74 @@ TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
     EXPECT_NE(html.find("<td>Mi, 05.01.05</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("03.01.05"), std::string::npos) << "pulse 150 lies outside the range";
     EXPECT_EQ(html.find("08.01.05"), std::string::npos);
+}
+
+// At the default size every report part stands in full: no entry cut short, no scroll bar.
+TEST_F(FormBerichtTest, EveryReportPartIsReadableAtTheDefaultSize)
+{
+    TFormBericht form(*app.ctx);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QListWidget* teile = form.CLBBestandteile;
+    EXPECT_FALSE(teile->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(teile->verticalScrollBar()->isVisible());
+    const QRect sichtbar = teile->viewport()->rect();
+    for (int i = 0; i < teile->count(); ++i) {
+        const QListWidgetItem* item = teile->item(i);
+        const QRect zeile = teile->visualItemRect(item);
+        EXPECT_TRUE(sichtbar.contains(zeile)) << item->text().toStdString();
+        EXPECT_LE(teile->fontMetrics().horizontalAdvance(item->text()), zeile.width()) << item->text().toStdString();
+    }
+}
+
+// The filter is reached by a button beside the selection as well as by Ctrl+F, and shows
+// the conditions that are in force.
+TEST_F(FormBerichtTest, TheFilterButtonBesideTheSelectionOpensTheConditionsInForce)
+{
+    TFormBericht form(*app.ctx);
+    ASSERT_NE(form.BtnFilter, nullptr);
+    EXPECT_EQ(form.BtnFilter->text(), QStringLiteral("Filter..."));
+    EXPECT_TRUE(form.RdGrpFilter->isAncestorOf(form.BtnFilter));
+    test::ImModalenDialog<TFormFilter>([](TFormFilter& f) {
+        f.CBFeld1->setCurrentIndex(4);  // "Puls"
+        f.NumEdUg1->setText(QStringLiteral("160"));
+        f.NumEdOg1->setText(QStringLiteral("200"));
+        f.ActOk->trigger();
+    });
+    QTest::mouseClick(form.BtnFilter, Qt::LeftButton);
+    EXPECT_EQ(filter.Bedfeld1, 3);
+    EXPECT_FALSE(form.LblFilterAktiv->isHidden());
+
+    int gezeigt = -1;
+    QString untergrenze;
+    test::ImModalenDialog<TFormFilter>([&](TFormFilter& f) {
+        gezeigt = f.CBFeld1->currentIndex();
+        untergrenze = f.NumEdUg1->text();
+        f.ActAbbrechen->trigger();
+    });
+    QTest::mouseClick(form.BtnFilter, Qt::LeftButton);
+    EXPECT_EQ(gezeigt, 4);
+    EXPECT_EQ(untergrenze, QStringLiteral("160"));
+}
+
+// Without a program for HTML, the user learns where the page is and why it did not open.
+TEST_F(FormBerichtTest, ErzeugenWithoutAnAssociatedProgramNamesThePage)
+{
+    test::RecordingSink sink;
+    std::vector<QUrl> gestartet;
+    TDesktopOpener desktop([&gestartet](const QUrl& url) {
+        gestartet.push_back(url);
+        return true;
+    },
+                           [](const std::string&) { return std::optional<std::string>(""); });
+    DocumentOpener* vorher = SetDocumentOpener(&desktop);
+    TFormBericht form(*app.ctx);
+    QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+    SetDocumentOpener(vorher);
+    EXPECT_EQ(sink.Messages, std::vector<std::string>{"DocExec: Dateierweiterung von " + Bericht() +
+                                                      " ist mit keiner Anwendung verkn\xfcpft."});
+    EXPECT_TRUE(gestartet.empty());
+    EXPECT_FALSE(ReadFileBytes(Bericht()).empty()) << "the page is written all the same";
 }
 
 TEST(FormBerichtRegistrierung, TheMainWindowsReportCommandOpensIt)
