@@ -10,6 +10,7 @@
 #include "dialogs/routes.h"
 #include "dialogs/search.h"
 #include "shell/app_context.h"
+#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
 #include "shell/gui/window_frame.h"
 
@@ -96,6 +97,7 @@ void TFormEinheit::ActStreckespeichernExecute()
     frage.setOkButtonText(ToQString("OK"));
     frage.setCancelButtonText(ToQString("Abbrechen"));
     CaptionFits(&frage);
+    SetHilfeKontext(&frage, kHilfeEinheiten);
     if (frage.exec() != QDialog::Accepted) return;
     const QString name = frage.textValue();
     if (name.isEmpty()) return;

@@ -1,14 +1,10 @@
 #include "dialogs/gui/form_rechner.h"
 
 #include "dialogs/converter.h"
-#include "shell/gui/qt_text.h"
+#include "ui_form_rechner.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pendrix {
 
@@ -16,61 +12,31 @@ namespace {
 
 constexpr const char* kFensterName = "FensterRechner";
 
-constexpr const char* kAnleitung =
-    "Rechts in ein Feld klicken, um es zu l\xf6schen. \"L\xf6schen\"-Schaltfl\xe4" "che l\xf6scht alle Felder. "
-    "Errechnet wird immer der Inhalt des jeweils freien Feldes. Ist keines frei, wird die Geschwindigkeit "
-    "errechnet.";
-
-TUlNumEdit* Zeile(QGridLayout* grid, int row, const char* caption, const char* einheit, QWidget* parent)
-{
-    auto* edit = new TUlNumEdit(parent);
-    grid->addWidget(Beschriftung(caption, edit, parent), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(ToQString(einheit), parent), row, 2);
-    return edit;
-}
-
 }  // namespace
 
 TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
-    : TWindowFrame(parent)
+    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormRechner>())
 {
-    auto* anleitung = new QLabel(ToQString(kAnleitung), this);
-    anleitung->setWordWrap(true);
+    ui_->setupUi(this);
+    NumZeit = ui_->NumZeit;
+    NumStrecke = ui_->NumStrecke;
+    NumGeschwindigkeit = ui_->NumGeschwindigkeit;
+    BtnGo = ui_->BtnGo;
+    BtnLoeschen = ui_->BtnLoeschen;
+    BtnCancel = ui_->BtnCancel;
 
-    auto* grid = new QGridLayout;
-    NumZeit = Zeile(grid, 0, "Zeit:", "Stunden (h:mm:ss)", this);
     NumZeit->SetInputFormat(ulnumTime);
     NumZeit->SetTimeFormat(ulnumHourMinSec);
-    NumStrecke = Zeile(grid, 1, "Strecke:", "km", this);
     NumStrecke->SetDigits(7);
     NumStrecke->SetDecimals(3);
     NumStrecke->SetDecimalpoint(',');
-    NumGeschwindigkeit = Zeile(grid, 2, "Geschwindigkeit:", "min/km", this);
     NumGeschwindigkeit->SetInputFormat(ulnumTime);
     NumGeschwindigkeit->SetTimeFormat(ulNumMinSec);
-    for (TUlNumEdit* edit : {NumZeit, NumStrecke, NumGeschwindigkeit}) {
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->installEventFilter(this);
-    }
-
-    BtnGo = new QPushButton(ToQString("Berechnen"), this);
-    BtnGo->setDefault(true);
-    BtnLoeschen = new QPushButton(ToQString("L\xf6schen"), this);
-    BtnCancel = new QPushButton(ToQString("Fertig"), this);
+    // A right click empties the field.
+    for (TUlNumEdit* edit : {NumZeit, NumStrecke, NumGeschwindigkeit}) edit->installEventFilter(this);
     connect(BtnGo, &QPushButton::clicked, this, &TFormRechner::BtnGoClick);
     connect(BtnLoeschen, &QPushButton::clicked, this, &TFormRechner::BtnLoeschenClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(BtnGo);
-    knoepfe->addWidget(BtnLoeschen);
-    knoepfe->addWidget(BtnCancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(anleitung);
-    layout->addLayout(grid);
-    layout->addLayout(knoepfe);
 
     SetUpFrame({.Title = "Strecken/Zeit-Rechner", .HelpContext = kHilfeRechner, .GeometryKey = kFensterName,
                 .DefaultSize = {420, 220}},

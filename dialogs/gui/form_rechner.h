@@ -1,15 +1,19 @@
 // The converter: of time, distance and pace it computes the one field that is free (the pace
 // when none is). A right click empties a field, "Löschen" empties all three. It reads and
-// changes nothing outside itself.
+// changes nothing outside itself. Its controls come from the Qt Designer form form_rechner.ui.
 #pragma once
 
 #include "controls/gui/ul_num_edit.h"
-
 #include "shell/gui/window_frame.h"
 
+#include <memory>
 #include <string>
 
 class QPushButton;
+
+namespace Ui {
+class FormRechner;
+}
 
 namespace pendrix {
 
@@ -35,6 +39,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::FormRechner> ui_;
 };
 
 // Opens the converter with the three fields' texts (every caller gives empty ones).

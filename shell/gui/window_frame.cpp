@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPixmap>
@@ -52,14 +53,23 @@ QIcon FrameIcon(const QWidget* widget, const TIconName& name)
     return icon;
 }
 
-void CaptionFits(QWidget* window)
+int CaptionWidth(const QWidget* window)
 {
-    // The title bar's font is the window manager's; the application's bold font, the icon and
-    // three buttons are a fair estimate of what it takes.
     QFont font = window->font();
     font.setBold(true);
-    constexpr int kTitelleiste = 4 * 32 + 24;
-    const int breite = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitelleiste;
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitleBarExtra;
+}
+
+void CaptionFits(QWidget* window)
+{
+    const int breite = CaptionWidth(window);
+    // A layout that fixes the window's size to its contents (as Qt's input dialog has) would
+    // take the width back.
+    if (QLayout* layout = window->layout();
+        layout != nullptr && (layout->sizeConstraint() == QLayout::SetMinAndMaxSize ||
+                              layout->sizeConstraint() == QLayout::SetFixedSize ||
+                              layout->sizeConstraint() == QLayout::SetMinimumSize))
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     if (window->minimumWidth() < breite) window->setMinimumWidth(breite);
     if (window->width() < breite) window->resize(breite, window->height());
 }

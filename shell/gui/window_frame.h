@@ -91,8 +91,11 @@ struct TActionRow {
 // The theme's icon, else Qt's built-in one, with a greyed-out disabled state either way.
 QIcon FrameIcon(const QWidget* widget, const TIconName& name);
 
-// Widens window so that its caption stands in full in the title bar (the window manager's
-// buttons and icon take their share); SetUpFrame does this for every frame window.
+// Widens window so that its caption stands in full in the title bar; SetUpFrame does this for
+// every frame window. The title bar's font is the window manager's: the caption is measured in
+// the application's bold font, and the window icon and the buttons take kTitleBarExtra more.
+inline constexpr int kTitleBarExtra = 4 * 32 + 24;
+int CaptionWidth(const QWidget* window);
 void CaptionFits(QWidget* window);
 
 // An action from its texts, as the frame builds them (also for the main window's commands).

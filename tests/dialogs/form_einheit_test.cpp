@@ -2,6 +2,7 @@
 
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
+#include "shell/gui/window_frame.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
@@ -479,6 +480,7 @@ TEST_F(FormEinheitTest, StreckeSpeichernLegtEineVorlageAn)
     app.ctx->Dokument.Geaendert = false;
     test::ImModalenDialog<QDialog>([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Strecke als Vorlage abspeichern"));
+        EXPECT_GE(d.width(), CaptionWidth(&d)) << "the caption stands in full";
         auto* frage = d.findChild<QLabel*>();
         ASSERT_NE(frage, nullptr);
         EXPECT_EQ(frage->text(), QString::fromUtf8("Bitte einen Namen f\u00fcr die Strecke eingeben:"));

@@ -14,7 +14,6 @@
 #include "tests/support/gui_support.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -209,9 +208,7 @@ TEST_F(WindowFrameTest, EveryWindowHasHelpAndAReadableCaption)
         ASSERT_EQ(opener.Opened.size(), 1u) << fall.Name;
         EXPECT_TRUE(opener.Opened[0].ends_with("#" + std::to_string(fall.Kontext) + " 3")) << fall.Name;
 
-        QFont fett = fenster->font();
-        fett.setBold(true);
-        EXPECT_GT(fenster->width(), QFontMetrics(fett).horizontalAdvance(fenster->windowTitle())) << fall.Name;
+        EXPECT_GE(fenster->width(), CaptionWidth(fenster.get())) << fall.Name;
         fenster->close();
     }
 }
