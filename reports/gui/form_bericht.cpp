@@ -115,6 +115,7 @@ void TFormBericht::ErstelleSteuerelemente()
     EdUeberschrift = new QLineEdit(this);
     CBMitWochentag = new QCheckBox(ToQString("Datum mit Wochentag"), this);
     LblFilterAktiv = new QLabel(ToQString("Filterbedingungen sind aktiv (Strg+F zum \xc4ndern)."), this);
+    LblFilterAktiv->setWordWrap(true);
     Fortschritt = new QProgressBar(this);
     Fortschritt->setVisible(false);
     BtnGo = new QPushButton(ToQString("Erzeugen"), this);
@@ -148,10 +149,6 @@ void TFormBericht::ErstelleSteuerelemente()
     teileLabel->setBuddy(CLBBestandteile);
     teile->addWidget(teileLabel);
     teile->addWidget(CLBBestandteile);
-    auto* mitte = new QHBoxLayout;
-    mitte->addLayout(teile);
-    mitte->addWidget(RdGrpFilter, 1, Qt::AlignTop);
-
     auto* texte = new QFormLayout;
     texte->addRow(ToQString("Berichtstitel:"), EdTitel);
     texte->addRow(ToQString("\xdc" "berschrift:"), EdUeberschrift);
@@ -162,11 +159,20 @@ void TFormBericht::ErstelleSteuerelemente()
     unten->addWidget(Fortschritt, 1);
     unten->addWidget(BtnGo, 0, Qt::AlignRight);
 
+    // The parts list on the left sets the height; the selection, the texts and the button
+    // stand beside it.
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(RdGrpFilter);
+    rechts->addLayout(texte);
+    rechts->addStretch(1);
+    rechts->addLayout(unten);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(teile);
+    mitte->addLayout(rechts, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zeitraum);
     layout->addLayout(mitte, 1);
-    layout->addLayout(texte);
-    layout->addLayout(unten);
 }
 
 void TFormBericht::EinstellungenLesen()
