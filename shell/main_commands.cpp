@@ -88,7 +88,8 @@ std::string Statustext(const TLauftagebuch& tagebuch)
     const auto& einheiten = tagebuch.Einheiten;
     if (einheiten.empty())
         return "Strg+E: erste \xdc" "bungseinheit eingeben \xb7 Datei|Laden: Tagebuch \xf6" "ffnen";
-    std::string text = std::to_string(einheiten.size()) + (einheiten.size() == 1 ? " \xdc" "bungseinheit" : " \xdc" "bungseinheiten");
+    std::string text = std::to_string(einheiten.size()) +
+                       (einheiten.size() == 1 ? " \xdc" "bungseinheit" : " \xdc" "bungseinheiten");
     // A fresh unit waits at the end without a date, so the latest date is looked for in all.
     std::string letzte;
     for (const TEinheit& e : einheiten) letzte = std::max(letzte, e.Datum.substr(0, 8));

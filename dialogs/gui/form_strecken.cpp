@@ -34,7 +34,7 @@ TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent)
          {"list-add", QStyle::SP_ArrowDown}, [this] { ActAnfuegenExecute(); }, antwort},
         {&ActBearbeiten, {"&Bearbeiten", "Ctrl+B", "Ausgew\xe4hlte Streckenvorlage bearbeiten"},
          {"document-edit", QStyle::SP_FileDialogDetailedView}, [this] { ActBearbeitenExecute(); }},
-        {&ActNeu, {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"}, {"document-new", QStyle::SP_FileIcon},
+        {&ActNeu, {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"}, {"document-new", QStyle::SP_FileDialogNewFolder},
          [this] { ActNeuExecute(); }},
         {&ActLoeschen, {"&L\xf6schen", "Ctrl+L", "Ausgew\xe4hlte Streckenvorlage l\xf6schen"},
          {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},

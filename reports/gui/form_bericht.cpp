@@ -69,10 +69,10 @@ TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
     EinstellungenLesen();
     // Every report part stands in full at the default size: no scroll bar sideways, and all
     // of them in sight (sixteen and the free fields).
-    const int rand = 2 * CLBBestandteile->frameWidth();
-    CLBBestandteile->setMinimumWidth(CLBBestandteile->sizeHintForColumn(0) + rand +
+    const int border = 2 * CLBBestandteile->frameWidth();
+    CLBBestandteile->setMinimumWidth(CLBBestandteile->sizeHintForColumn(0) + border +
                                      CLBBestandteile->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    CLBBestandteile->setMinimumHeight(CLBBestandteile->sizeHintForRow(0) * CLBBestandteile->count() + rand);
+    CLBBestandteile->setMinimumHeight(CLBBestandteile->sizeHintForRow(0) * CLBBestandteile->count() + border);
     SetUpFrame({.Title = "HTML-Bericht erzeugen", .HelpContext = kHilfeBericht, .GeometryKey = kFensterName},
                &ctx_.Ini);
     art_.clear();

@@ -66,7 +66,7 @@ const Symbol kSymbole[] = {
     {TBefehl::Zeituebersichten, {"view-calendar-week", QStyle::SP_FileDialogContentsView}},
     {TBefehl::Schuhe, {"view-statistics", QStyle::SP_MediaSeekForward}},
     {TBefehl::Grafisch, {"office-chart-line", QStyle::SP_ArrowUp}},
-    {TBefehl::Bericht, {"text-html", QStyle::SP_FileIcon}},
+    {TBefehl::Bericht, {"text-html", QStyle::SP_DriveNetIcon}},
     {TBefehl::StreckenVerwalten, {"mark-location", QStyle::SP_DirIcon}},
     {TBefehl::Schuhverwaltung, {"document-properties", QStyle::SP_DialogResetButton}},
     {TBefehl::Einstellungen, {"preferences-system", QStyle::SP_ComputerIcon}},

@@ -62,7 +62,7 @@ int CaptionWidth(const QWidget* window)
 
 void CaptionFits(QWidget* window)
 {
-    const int breite = CaptionWidth(window);
+    const int wanted = CaptionWidth(window);
     // A layout that fixes the window's size to its contents (as Qt's input dialog has) would
     // take the width back.
     if (QLayout* layout = window->layout();
@@ -70,8 +70,8 @@ void CaptionFits(QWidget* window)
                               layout->sizeConstraint() == QLayout::SetFixedSize ||
                               layout->sizeConstraint() == QLayout::SetMinimumSize))
         layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    if (window->minimumWidth() < breite) window->setMinimumWidth(breite);
-    if (window->width() < breite) window->resize(breite, window->height());
+    if (window->minimumWidth() < wanted) window->setMinimumWidth(wanted);
+    if (window->width() < wanted) window->resize(wanted, window->height());
 }
 
 QAction* NewAction(QObject* parent, const TActionText& text, const QIcon& icon)
