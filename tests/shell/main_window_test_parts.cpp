@@ -213,6 +213,12 @@ TEST(Hilfe, F1OnAWindowOpensItsContext)
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(opener.paths.size(), 1u);
     EXPECT_TRUE(opener.paths[0].ends_with("ZRT-HILFE.HTM#150")) << opener.paths[0];
+
+    // A window given a new topic still answers F1, with the new one.
+    SetHilfeKontext(&window, 50);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(opener.paths.size(), 2u);
+    EXPECT_TRUE(opener.paths[1].ends_with("ZRT-HILFE.HTM#50")) << opener.paths[1];
 }
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y); }
