@@ -125,7 +125,7 @@ TFormFilter::TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget
 
 bool TFormFilter::ScreenChanged() const
 {
-    return !(Zustand() == gezeigt_);
+    return Zustand() != gezeigt_;
 }
 
 // The row's controls side by side; the choice box and the text edit stand where the lower

@@ -281,12 +281,19 @@ TEST_F(FormEinheitTest, EscapeFragtVorDemVerwerfenEinesGeaendertenBildschirms)
     QTest::keyClicks(form.MemoBemerkung, QStringLiteral(" Wind"));
     ASSERT_TRUE(form.ScreenChanged());
 
-    QString frage;
-    test::FrageBeantworten("Nein", &frage);
-    QTest::keyClick(form.MemoBemerkung, Qt::Key_Escape);
-    EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?"));
-    EXPECT_TRUE(form.isVisible());
+    // Whichever field has the focus, Escape reaches the question.
+    for (QWidget* feld : std::initializer_list<QWidget*>{form.MemoBemerkung, form.DTPKalender, form.MEdDauer,
+                                                         form.CBArt, form.NumEdKm, form.CBSchuhe}) {
+        QString frage;
+        feld->setFocus();
+        test::FrageBeantworten("Nein", &frage);
+        QTest::keyClick(feld, Qt::Key_Escape);
+        EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?")) << feld->metaObject()->className();
+        EXPECT_TRUE(form.isVisible());
+    }
     EXPECT_EQ(form.MemoBemerkung->toPlainText(), QStringLiteral("a Wind"));
+
+    QString frage;
 
     test::FrageBeantworten("Ja", &frage);
     QTest::keyClick(form.MemoBemerkung, Qt::Key_Escape);
