@@ -3,7 +3,7 @@
 // field EditNeuesVerz, shown on the first press) and to remove an empty folder.
 #pragma once
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace pendrix {
 
 class TFileBrowser;
 
-class TFormSave : public QDialog {
+class TFormSave : public TWindowFrame {
     Q_OBJECT
 public:
     TFormSave(std::vector<std::string> oldDirs, QWidget* parent);

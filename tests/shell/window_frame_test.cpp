@@ -11,6 +11,9 @@
 #include "reports/gui/form_bericht.h"
 #include "reports/gui/form_filter.h"
 #include "shell/gui/about_box.h"
+#include "shell/gui/form_hist_open.h"
+#include "shell/gui/form_save.h"
+#include "shell/hist.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
@@ -184,6 +187,7 @@ TEST_F(WindowFrameTest, EveryWindowHasHelpAndAReadableCaption)
 {
     TAppContext& ctx = *app.ctx;
     const TStrecke strecke{"Park", "eben", 5000, ""};
+    THistList historie(&ctx.Ini, "Tagebuch");
     struct Fall {
         const char* Name;
         std::function<std::unique_ptr<QWidget>()> Oeffnen;
@@ -198,6 +202,9 @@ TEST_F(WindowFrameTest, EveryWindowHasHelpAndAReadableCaption)
         {"report", [&] { return std::make_unique<TFormBericht>(ctx); }, 130},
         {"filter", [&] { return std::make_unique<TFormFilter>(ctx, ctx.BerichtFilter); }, 130},
         {"about box", [] { return std::make_unique<TAboutBox>(TUeberInfo{}, nullptr); }, 10},
+        {"open dialog",
+         [&] { return std::make_unique<TFormHistOpen>(historie, ParseDateiFilter("*.LTB|*.LTB"), nullptr); }, 10},
+        {"save dialog", [] { return std::make_unique<TFormSave>(std::vector<std::string>{}, nullptr); }, 10},
     };
     for (const Fall& fall : faelle) {
         RecordingOpener opener;
