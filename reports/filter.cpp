@@ -203,4 +203,21 @@ void FilterUebernehmen(const TFilterFenster& f, TFilterEinstellungen& filter)
     Uebernehmen(filter.Bedfeld2, f.Ug2, f.Og2, f.Text2, filter.Ug2, filter.Og2, filter.Text2);
 }
 
+TFilterFenster FilterFensterAus(const TFilterEinstellungen& filter)
+{
+    TFilterFenster f;
+    f.Unleer = filter.Unleer;
+    f.Undexist = filter.Undexist ? 1 : 0;
+    f.Bedfeld1 = filter.Bedfeld1 + 1;
+    f.Bedfeld2 = filter.Bedfeld2 + 1;
+    f.Und = filter.Und ? 0 : 1;
+    f.Ug1 = filter.Ug1;
+    f.Og1 = filter.Og1;
+    f.Ug2 = filter.Ug2;
+    f.Og2 = filter.Og2;
+    f.Text1 = filter.Text1;
+    f.Text2 = filter.Text2;
+    return f;
+}
+
 }  // namespace pendrix

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/diary.h"
+#include "core/filter_record.h"
 
 #include <array>
 #include <cstddef>
@@ -21,23 +22,6 @@
 namespace pendrix {
 
 class TBetterMemIniFile;
-
-inline constexpr std::size_t kFilterGroessen = 16;  // the quantities of Auswertungsfelder
-
-struct TFilterEinstellungen {
-    std::array<bool, kFilterGroessen> Unleer{};
-    bool Undexist = false;  // true: every ticked quantity must be non-empty
-    std::int32_t Bedfeld1 = -1;  // position in Auswertungsfelder; -1 no condition
-    std::string Text1;
-    double Ug1 = 0;
-    double Og1 = 0;
-    std::int32_t Bedfeld2 = -1;
-    std::string Text2;
-    double Ug2 = 0;
-    double Og2 = 0;
-    bool Und = true;  // true: condition 1 "und" condition 2; false: "oder"
-    bool operator==(const TFilterEinstellungen&) const = default;
-};
 
 // True when the record can reject a unit: a quantity is ticked or a condition is set.
 bool FilterAktiv(const TFilterEinstellungen& filter);
@@ -92,5 +76,9 @@ void FilterVorgabeSchreiben(TBetterMemIniFile& ini, const TFilterFenster& fenste
 // is a number, duration or pace (the edits' values: durations and paces already in seconds),
 // the text only for a choice or a free text; the other members stay as they were.
 void FilterUebernehmen(const TFilterFenster& fenster, TFilterEinstellungen& filter);
+
+// The window's state that shows the record in force; FilterUebernehmen of it gives the record
+// back.
+TFilterFenster FilterFensterAus(const TFilterEinstellungen& filter);
 
 }  // namespace pendrix

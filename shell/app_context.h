@@ -1,7 +1,7 @@
 // The state every window works on, owned by the main window for the whole run: the diary
 // with its file name and change mark, the settings read from "ZRT.INI", the global settings,
-// the three choice lists and the program folder. Windows take a TAppContext& and change
-// what they edit directly.
+// the three choice lists, the program folder, and the unit report's record filter for the run.
+// Windows take a TAppContext& and change what they edit directly.
 //
 // Start-up reads, in this order: the settings file, the choice lists (defaults added to an
 // empty list) and the global settings. Beenden writes everything back into the settings and
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/diary.h"
+#include "core/filter_record.h"
 #include "shell/bettermem.h"
 #include "shell/global_settings.h"
 #include "shell/hist.h"
@@ -42,6 +43,9 @@ struct TAppContext {
     THistList Profile;
     THistList Wetter;
     THistList Trainingsarten;
+    // The record filter the unit report applies on top of its selection; it starts empty at
+    // every start of the program and keeps what the filter window confirmed until the end.
+    TFilterEinstellungen BerichtFilter;
 
     TLauftagebuch& Tagebuch() { return Dokument.Tagebuch; }
 

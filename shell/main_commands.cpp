@@ -1,5 +1,6 @@
 #include "shell/main_commands.h"
 
+#include "core/conversions.h"
 #include "core/files.h"
 
 #include <algorithm>
@@ -80,6 +81,20 @@ std::string Fenstertitel(const TTagebuchDokument& dokument)
 {
     if (dokument.Dateiname == kUnbekannt) return "Pendrix";
     return "Pendrix - " + dokument.Dateiname;
+}
+
+std::string Statustext(const TLauftagebuch& tagebuch)
+{
+    const auto& einheiten = tagebuch.Einheiten;
+    if (einheiten.empty())
+        return "Strg+E: erste \xdc" "bungseinheit eingeben \xb7 Datei|Laden: Tagebuch \xf6" "ffnen";
+    std::string text = std::to_string(einheiten.size()) +
+                       (einheiten.size() == 1 ? " \xdc" "bungseinheit" : " \xdc" "bungseinheiten");
+    // A fresh unit waits at the end without a date, so the latest date is looked for in all.
+    std::string letzte;
+    for (const TEinheit& e : einheiten) letzte = std::max(letzte, e.Datum.substr(0, 8));
+    if (!letzte.empty()) text += ", die letzte am " + DateStrDisplay(letzte, ".", 0, false);
+    return text;
 }
 
 std::string DiaryFileNameFor(const std::string& chosen)

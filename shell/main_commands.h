@@ -72,6 +72,10 @@ void EinheitFuerEingabeBereitstellen(TLauftagebuch& tagebuch, bool immerNeu);
 // in the file system's own encoding, and so is the result.
 std::string Fenstertitel(const TTagebuchDokument& dokument);
 
+// The permanent line of the main window's status bar: what a new user does first while the
+// diary holds no unit, otherwise how many units it holds and the day of the latest.
+std::string Statustext(const TLauftagebuch& tagebuch);
+
 // The name a diary chosen in the save dialog is written under: the absolute path with the
 // extension replaced by ".LTB"; folder and base name stay as typed (the file system tells
 // letter case apart). "" for a name without a base name.

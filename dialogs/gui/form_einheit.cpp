@@ -4,12 +4,8 @@
 #include "controls/gui/date_edit.h"
 #include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
-#include "dialogs/gui/dialog_action.h"
 #include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,8 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,56 +24,6 @@ namespace pendrix {
 namespace {
 
 constexpr const char* kFensterName = "Einheiteneingabe";
-
-struct Aktion {
-    QAction* TFormEinheit::*Feld;
-    TAktionText Text;
-    const char* Theme;
-    QStyle::StandardPixmap Ersatz;
-    bool TrennerDanach;
-};
-
-// The tool bar in its order.
-const Aktion kAktionen[] = {
-    {&TFormEinheit::ActOk, {"OK", "", "Fenster schlie\xdf" "en, alles best\xe4tigen"}, "dialog-ok",
-     QStyle::SP_DialogOkButton, false},
-    {&TFormEinheit::ActAbbrechen,
-     {"Abbrechen", "", "Fenster schlie\xdf" "en, \xc4nderungen auf dem aktuellen Bildschirm verwerfen"},
-     "dialog-cancel", QStyle::SP_DialogCancelButton, false},
-    {&TFormEinheit::ActNeu, {"Neu", "Ctrl+N", "Neue \xdc" "bungseinheit anlegen"}, "document-new",
-     QStyle::SP_FileIcon, false},
-    {&TFormEinheit::ActLoeschen, {"L\xf6schen", "Ctrl+L", "\xdc" "bungseinheit l\xf6schen"}, "edit-delete",
-     QStyle::SP_TrashIcon, false},
-    {&TFormEinheit::ActKeinSchuh,
-     {"Kein Schuh", "Ctrl+Alt+U", "F\xfcr die \xdc" "bungseinheit einstellen, da\xdf kein Schuh gew\xe4hlt ist"},
-     "edit-clear", QStyle::SP_DialogResetButton, true},
-    {&TFormEinheit::ActAnfang, {"Erste \xdc" "bungseinheit", "F4", "Zur ersten \xdc" "bungseinheit"}, "go-first",
-     QStyle::SP_MediaSkipBackward, false},
-    {&TFormEinheit::ActSchnellZurueck, {"Schnell zur\xfc" "ckbl\xe4ttern", "F5", "Schnell zur\xfc" "ckbl\xe4ttern"},
-     "media-seek-backward", QStyle::SP_MediaSeekBackward, false},
-    {&TFormEinheit::ActZurueck, {"Zur\xfc" "ck", "F6", "Eine \xdc" "bungseinheit zur\xfc" "ckbl\xe4ttern"},
-     "go-previous", QStyle::SP_ArrowBack, false},
-    {&TFormEinheit::ActVor, {"Vor", "F7", "Eine \xdc" "bungseinheit vorw\xe4rts bl\xe4ttern"}, "go-next",
-     QStyle::SP_ArrowForward, false},
-    {&TFormEinheit::ActSchnellVor, {"Schnell vorw\xe4rts bl\xe4ttern", "F8", "Schnell vorw\xe4rtsbl\xe4ttern"},
-     "media-seek-forward", QStyle::SP_MediaSeekForward, false},
-    {&TFormEinheit::ActEnde, {"Letzte Einheit", "F9", "Zur letzten \xdc" "bungseinheit"}, "go-last",
-     QStyle::SP_MediaSkipForward, false},
-    {&TFormEinheit::ActSuchen, {"Suchen", "Ctrl+F", "Nach Texten oder Datumsangaben suchen"}, "edit-find",
-     QStyle::SP_FileDialogContentsView, true},
-    {&TFormEinheit::ActStreckespeichern,
-     {"Strecke speichern", "", "Die aktuell eingegebene Strecke als Vorlage speichern"}, "bookmark-new",
-     QStyle::SP_DriveFDIcon, false},
-    {&TFormEinheit::ActStreckeEinfuegen,
-     {"Strecke einf\xfcgen...", "", "Aus den gespeicherten Strecken eine ausw\xe4hlen"}, "insert-text",
-     QStyle::SP_DirOpenIcon, true},
-    {&TFormEinheit::ActUmrechner,
-     {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
-     "accessories-calculator", QStyle::SP_BrowserReload, false},
-    {&TFormEinheit::ActSchnellspeichern,
-     {"Schnell speichern", "Ctrl+S", "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
-     "document-save", QStyle::SP_DialogSaveButton, false},
-};
 
 TUlNumEdit* ZahlFeld(QWidget* parent, std::int32_t digits, std::int32_t decimals)
 {
@@ -115,24 +59,17 @@ QHBoxLayout* MitEinheit(QWidget* edit, QLabel* einheit)
     return box;
 }
 
-const TFensterRegistrierung registrierung(TBefehl::Einheiten, [](TAppContext& ctx, QWidget* parent) {
-    const std::size_t letzte = ctx.Tagebuch().Einheiten.empty() ? 0 : ctx.Tagebuch().Einheiten.size() - 1;
-    TFormEinheit form(ctx, letzte, parent);
-    form.exec();
-});
-
 }  // namespace
 
 TFormEinheit::TFormEinheit(TAppContext& ctx, std::size_t index, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : TWindowFrame(parent), ctx_(ctx)
 {
-    SetHilfeKontext(this, kHilfeEinheiten);
     ErstelleAktionen();
     ErstelleSteuerelemente();
     ErstelleLayout();
     VerbindeAenderungen();
-    FormSkalieren(this);
-    FensterLaden(ctx_.Ini, kFensterName, this);
+    // The caption names the unit shown.
+    SetUpFrame({.HelpContext = kHilfeEinheiten, .GeometryKey = kFensterName, .DefaultSize = {760, 560}}, &ctx_.Ini);
 
     auto& einheiten = ctx_.Tagebuch().Einheiten;
     if (einheiten.empty()) einheiten.emplace_back();
@@ -144,37 +81,63 @@ TFormEinheit::TFormEinheit(TAppContext& ctx, std::size_t index, QWidget* parent)
     live_ = true;
 }
 
-TFormEinheit::~TFormEinheit()
+TFormEinheit::~TFormEinheit() = default;
+
+bool TFormEinheit::ScreenChanged() const
 {
-    FensterSpeichern(ctx_.Ini, kFensterName, this);
+    return !geaendert_.Keins();
 }
 
+void EinheitenOeffnen(TAppContext& ctx, QWidget* parent)
+{
+    const std::size_t letzte = ctx.Tagebuch().Einheiten.empty() ? 0 : ctx.Tagebuch().Einheiten.size() - 1;
+    TFormEinheit form(ctx, letzte, parent);
+    form.exec();
+}
+
+// The tool bar in its order; the context menu offers some of these again.
 void TFormEinheit::ErstelleAktionen()
 {
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setIconSize(QSize(22, 22));
-    for (const Aktion& a : kAktionen) {
-        QAction* action = NeueAktion(this, a.Text, SymbolOderErsatz(this, a.Theme, a.Ersatz));
-        this->*a.Feld = action;
-        Werkzeugleiste->addAction(action);
-        if (a.TrennerDanach) Werkzeugleiste->addSeparator();
-    }
-    connect(ActOk, &QAction::triggered, this, &TFormEinheit::ActOkExecute);
-    connect(ActAbbrechen, &QAction::triggered, this, &TFormEinheit::ActAbbrechenExecute);
-    connect(ActNeu, &QAction::triggered, this, &TFormEinheit::ActNeuExecute);
-    connect(ActLoeschen, &QAction::triggered, this, &TFormEinheit::ActLoeschenExecute);
-    connect(ActKeinSchuh, &QAction::triggered, this, &TFormEinheit::ActKeinSchuhExecute);
-    connect(ActAnfang, &QAction::triggered, this, [this] { Blaettern(TBlaettern::Anfang); });
-    connect(ActSchnellZurueck, &QAction::triggered, this, [this] { Blaettern(TBlaettern::SchnellZurueck); });
-    connect(ActZurueck, &QAction::triggered, this, [this] { Blaettern(TBlaettern::Zurueck); });
-    connect(ActVor, &QAction::triggered, this, [this] { Blaettern(TBlaettern::Vor); });
-    connect(ActSchnellVor, &QAction::triggered, this, [this] { Blaettern(TBlaettern::SchnellVor); });
-    connect(ActEnde, &QAction::triggered, this, [this] { Blaettern(TBlaettern::Ende); });
-    connect(ActSuchen, &QAction::triggered, this, &TFormEinheit::ActSuchenExecute);
-    connect(ActStreckespeichern, &QAction::triggered, this, &TFormEinheit::ActStreckespeichernExecute);
-    connect(ActStreckeEinfuegen, &QAction::triggered, this, &TFormEinheit::ActStreckeEinfuegenExecute);
-    connect(ActUmrechner, &QAction::triggered, this, &TFormEinheit::ActUmrechnerExecute);
-    connect(ActSchnellspeichern, &QAction::triggered, this, &TFormEinheit::ActSchnellspeichernExecute);
+    using B = TBlaettern;
+    AddActions(Werkzeugleiste, {
+        {&ActOk, {"OK", "", "Fenster schlie\xdf" "en, alles best\xe4tigen"}, {"dialog-ok", QStyle::SP_DialogOkButton},
+         [this] { ActOkExecute(); }},
+        {&ActAbbrechen,
+         {"Abbrechen", "", "Fenster schlie\xdf" "en, \xc4nderungen auf dem aktuellen Bildschirm verwerfen"},
+         {"dialog-cancel", QStyle::SP_DialogCancelButton}, [this] { ActAbbrechenExecute(); }},
+        {&ActNeu, {"Neu", "Ctrl+N", "Neue \xdc" "bungseinheit anlegen"},
+         {"document-new", QStyle::SP_FileDialogNewFolder}, [this] { ActNeuExecute(); }},
+        {&ActLoeschen, {"L\xf6schen", "Ctrl+L", "\xdc" "bungseinheit l\xf6schen"},
+         {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},
+        {&ActKeinSchuh,
+         {"Kein Schuh", "Ctrl+Alt+U", "F\xfcr die \xdc" "bungseinheit einstellen, da\xdf kein Schuh gew\xe4hlt ist"},
+         {"edit-clear", QStyle::SP_DialogResetButton}, [this] { ActKeinSchuhExecute(); }, TPlace::SeparatorAfter},
+        {&ActAnfang, {"Erste \xdc" "bungseinheit", "F4", "Zur ersten \xdc" "bungseinheit"},
+         {"go-first", QStyle::SP_MediaSkipBackward}, [this] { Blaettern(B::Anfang); }},
+        {&ActSchnellZurueck, {"Schnell zur\xfc" "ckbl\xe4ttern", "F5", "Schnell zur\xfc" "ckbl\xe4ttern"},
+         {"media-seek-backward", QStyle::SP_MediaSeekBackward}, [this] { Blaettern(B::SchnellZurueck); }},
+        {&ActZurueck, {"Zur\xfc" "ck", "F6", "Eine \xdc" "bungseinheit zur\xfc" "ckbl\xe4ttern"},
+         {"go-previous", QStyle::SP_ArrowBack}, [this] { Blaettern(B::Zurueck); }},
+        {&ActVor, {"Vor", "F7", "Eine \xdc" "bungseinheit vorw\xe4rts bl\xe4ttern"},
+         {"go-next", QStyle::SP_ArrowForward}, [this] { Blaettern(B::Vor); }},
+        {&ActSchnellVor, {"Schnell vorw\xe4rts bl\xe4ttern", "F8", "Schnell vorw\xe4rtsbl\xe4ttern"},
+         {"media-seek-forward", QStyle::SP_MediaSeekForward}, [this] { Blaettern(B::SchnellVor); }},
+        {&ActEnde, {"Letzte Einheit", "F9", "Zur letzten \xdc" "bungseinheit"},
+         {"go-last", QStyle::SP_MediaSkipForward}, [this] { Blaettern(B::Ende); }},
+        {&ActSuchen, {"Suchen", "Ctrl+F", "Nach Texten oder Datumsangaben suchen"},
+         {"edit-find", QStyle::SP_FileDialogContentsView}, [this] { ActSuchenExecute(); }, TPlace::SeparatorAfter},
+        {&ActStreckespeichern, {"Strecke speichern", "", "Die aktuell eingegebene Strecke als Vorlage speichern"},
+         {"bookmark-new", QStyle::SP_DriveFDIcon}, [this] { ActStreckespeichernExecute(); }},
+        {&ActStreckeEinfuegen, {"Strecke einf\xfcgen...", "", "Aus den gespeicherten Strecken eine ausw\xe4hlen"},
+         {"insert-text", QStyle::SP_DirOpenIcon}, [this] { ActStreckeEinfuegenExecute(); }, TPlace::SeparatorAfter},
+        {&ActUmrechner, {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
+         {"accessories-calculator", QStyle::SP_BrowserReload}, [this] { ActUmrechnerExecute(); }},
+        {&ActSchnellspeichern,
+         {"Schnell speichern", "Ctrl+S", "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
+         {"document-save", QStyle::SP_DialogSaveButton}, [this] { ActSchnellspeichernExecute(); }},
+    });
 }
 
 void TFormEinheit::ErstelleSteuerelemente()
@@ -272,14 +235,10 @@ void TFormEinheit::ErstelleLayout()
     unten->addWidget(MemoBefindlichkeit, 4, 0);
     unten->addWidget(MemoBemerkung, 4, 1);
 
-    statuszeile_ = new QStatusBar(this);
-    statuszeile_->setSizeGripEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(Werkzeugleiste);
     layout->addWidget(PanelOben);
     layout->addWidget(PanelUnten, 1);
-    layout->addWidget(statuszeile_);
-    resize(760, 560);
 }
 
 void TFormEinheit::VerbindeAenderungen()
@@ -313,20 +272,10 @@ void TFormEinheit::VerbindeAenderungen()
     for (TUlNumEdit* frei : UlNumFrei) frei->installEventFilter(this);
 }
 
-bool TFormEinheit::event(QEvent* e)
-{
-    // A dialog has no status bar of its own to show the hints of its actions and controls.
-    if (e->type() == QEvent::StatusTip) {
-        statuszeile_->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QDialog::event(e);
-}
-
 bool TFormEinheit::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) FeldVerlassen(watched);
-    return QDialog::eventFilter(watched, e);
+    return TWindowFrame::eventFilter(watched, e);
 }
 
 void TFormEinheit::contextMenuEvent(QContextMenuEvent* e)

@@ -2,13 +2,14 @@
 // with pace, forecasts, body-mass index, pulse share and Greif points shown as fields are
 // left. Moving to another unit, a new unit, OK, a search hit and quick save first store the
 // screen into the current unit (dialogs/unit_entry_fields.h says how), which sorts it into
-// date order. Every change of a control while the window is live marks the diary as changed.
+// date order. Every change of a control while the window is live marks the diary as changed,
+// and marks the screen as changed until the next unit is shown (so that Escape asks first).
 #pragma once
 
 #include "dialogs/unit_entry_fields.h"
 #include "dialogs/unit_entry_moves.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QStatusBar;
 class QToolBar;
 class QWidget;
 
@@ -32,7 +32,7 @@ class TUlNumEdit;
 
 inline constexpr int kHilfeEinheiten = 50;
 
-class TFormEinheit final : public QDialog {
+class TFormEinheit final : public TWindowFrame {
     Q_OBJECT
 public:
     // Shows unit `index` of the diary (a diary without units gets an empty one first).
@@ -40,6 +40,8 @@ public:
     ~TFormEinheit() override;
 
     std::size_t Index() const { return index_; }
+    // Typed into since the unit was shown.
+    bool ScreenChanged() const override;
 
     void ActOkExecute();
     void ActAbbrechenExecute();
@@ -95,7 +97,6 @@ public:
     QAction* ActSchnellspeichern = nullptr;
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
@@ -128,8 +129,10 @@ private:
     std::size_t index_ = 0;
     bool live_ = false;
     TGeaenderteFelder geaendert_;
-    QStatusBar* statuszeile_ = nullptr;
     std::array<QWidget*, 2> freiZeilen_{};
 };
+
+// "Einheiten...": the unit entry on the diary's last unit.
+void EinheitenOeffnen(TAppContext& ctx, QWidget* parent);
 
 }  // namespace pendrix

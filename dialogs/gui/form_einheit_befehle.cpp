@@ -11,7 +11,9 @@
 #include "dialogs/routes.h"
 #include "dialogs/search.h"
 #include "shell/app_context.h"
+#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
+#include "shell/gui/window_frame.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -71,6 +73,8 @@ void TFormEinheit::ActSchnellspeichernExecute()
     TTagebuchDokument& dokument = ctx_.Dokument;
     if (dokument.Dateiname == kUnbekannt) return;
     index_ = BildschirmSpeichern().NeuerIndex;
+    // The screen is in the diary now; Escape has nothing left to throw away.
+    geaendert_.Loeschen();
     TitelSetzen();
     Speichern(dokument, dokument.Dateiname);
 }
@@ -93,6 +97,8 @@ void TFormEinheit::ActStreckespeichernExecute()
     frage.setLabelText(ToQString("Bitte einen Namen f\xfcr die Strecke eingeben:"));
     frage.setOkButtonText(ToQString("OK"));
     frage.setCancelButtonText(ToQString("Abbrechen"));
+    CaptionFits(&frage);
+    SetHilfeKontext(&frage, kHilfeEinheiten);
     if (frage.exec() != QDialog::Accepted) return;
     const QString name = frage.textValue();
     if (name.isEmpty()) return;

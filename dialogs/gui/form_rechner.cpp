@@ -1,18 +1,10 @@
 #include "dialogs/gui/form_rechner.h"
 
 #include "dialogs/converter.h"
-#include "shell/app_context.h"
-#include "shell/gui/help.h"
-#include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
+#include "ui_form_rechner.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pendrix {
 
@@ -20,78 +12,38 @@ namespace {
 
 constexpr const char* kFensterName = "FensterRechner";
 
-constexpr const char* kAnleitung =
-    "Rechts in ein Feld klicken, um es zu l\xf6schen. \"L\xf6schen\"-Schaltfl\xe4" "che l\xf6scht alle Felder. "
-    "Errechnet wird immer der Inhalt des jeweils freien Feldes. Ist keines frei, wird die Geschwindigkeit "
-    "errechnet.";
-
-TUlNumEdit* Zeile(QGridLayout* grid, int row, const char* caption, const char* einheit, QWidget* parent)
-{
-    auto* edit = new TUlNumEdit(parent);
-    grid->addWidget(Beschriftung(caption, edit, parent), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(ToQString(einheit), parent), row, 2);
-    return edit;
-}
-
-const TFensterRegistrierung registrierung(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) {
-    RechnerOeffnen(ctx.Ini, parent);
-});
-
 }  // namespace
 
 TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
-    : QDialog(parent), ini_(ini)
+    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormRechner>())
 {
-    setWindowTitle(ToQString("Strecken/Zeit-Rechner"));
-    SetHilfeKontext(this, kHilfeRechner);
+    ui_->setupUi(this);
+    NumZeit = ui_->NumZeit;
+    NumStrecke = ui_->NumStrecke;
+    NumGeschwindigkeit = ui_->NumGeschwindigkeit;
+    BtnGo = ui_->BtnGo;
+    BtnLoeschen = ui_->BtnLoeschen;
+    BtnCancel = ui_->BtnCancel;
 
-    auto* anleitung = new QLabel(ToQString(kAnleitung), this);
-    anleitung->setWordWrap(true);
-
-    auto* grid = new QGridLayout;
-    NumZeit = Zeile(grid, 0, "Zeit:", "Stunden (h:mm:ss)", this);
     NumZeit->SetInputFormat(ulnumTime);
     NumZeit->SetTimeFormat(ulnumHourMinSec);
-    NumStrecke = Zeile(grid, 1, "Strecke:", "km", this);
     NumStrecke->SetDigits(7);
     NumStrecke->SetDecimals(3);
     NumStrecke->SetDecimalpoint(',');
-    NumGeschwindigkeit = Zeile(grid, 2, "Geschwindigkeit:", "min/km", this);
     NumGeschwindigkeit->SetInputFormat(ulnumTime);
     NumGeschwindigkeit->SetTimeFormat(ulNumMinSec);
-    for (TUlNumEdit* edit : {NumZeit, NumStrecke, NumGeschwindigkeit}) {
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->installEventFilter(this);
-    }
-
-    BtnGo = new QPushButton(ToQString("Berechnen"), this);
-    BtnGo->setDefault(true);
-    BtnLoeschen = new QPushButton(ToQString("L\xf6schen"), this);
-    BtnCancel = new QPushButton(ToQString("Fertig"), this);
+    // A right click empties the field.
+    for (TUlNumEdit* edit : {NumZeit, NumStrecke, NumGeschwindigkeit}) edit->installEventFilter(this);
     connect(BtnGo, &QPushButton::clicked, this, &TFormRechner::BtnGoClick);
     connect(BtnLoeschen, &QPushButton::clicked, this, &TFormRechner::BtnLoeschenClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(BtnGo);
-    knoepfe->addWidget(BtnLoeschen);
-    knoepfe->addWidget(BtnCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(anleitung);
-    layout->addLayout(grid);
-    layout->addLayout(knoepfe);
-    resize(420, 220);
-
-    FormSkalieren(this);
-    FensterLaden(ini_, kFensterName, this);
+    SetUpFrame({.Title = "Strecken/Zeit-Rechner", .HelpContext = kHilfeRechner, .GeometryKey = kFensterName,
+                .DefaultSize = {420, 220}},
+               &ini);
 }
 
-TFormRechner::~TFormRechner()
-{
-    FensterSpeichern(ini_, kFensterName, this);
-}
+TFormRechner::~TFormRechner() = default;
 
 void TFormRechner::BtnGoClick()
 {
@@ -117,7 +69,7 @@ bool TFormRechner::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TWindowFrame::eventFilter(watched, event);
 }
 
 void RechnerOeffnen(TBetterMemIniFile& ini, QWidget* parent, const std::string& zeit, const std::string& strecke,

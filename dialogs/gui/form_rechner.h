@@ -1,15 +1,19 @@
 // The converter: of time, distance and pace it computes the one field that is free (the pace
 // when none is). A right click empties a field, "Löschen" empties all three. It reads and
-// changes nothing outside itself.
+// changes nothing outside itself. Its controls come from the Qt Designer form form_rechner.ui.
 #pragma once
 
 #include "controls/gui/ul_num_edit.h"
+#include "shell/gui/window_frame.h"
 
-#include <QDialog>
-
+#include <memory>
 #include <string>
 
 class QPushButton;
+
+namespace Ui {
+class FormRechner;
+}
 
 namespace pendrix {
 
@@ -17,7 +21,7 @@ class TBetterMemIniFile;
 
 inline constexpr int kHilfeRechner = 340;
 
-class TFormRechner final : public QDialog {
+class TFormRechner final : public TWindowFrame {
     Q_OBJECT
 public:
     TFormRechner(TBetterMemIniFile& ini, QWidget* parent = nullptr);
@@ -37,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TBetterMemIniFile& ini_;
+    std::unique_ptr<Ui::FormRechner> ui_;
 };
 
 // Opens the converter with the three fields' texts (every caller gives empty ones).

@@ -1,12 +1,8 @@
 #include "dialogs/gui/form_strecken.h"
 
-#include "dialogs/gui/dialog_action.h"
 #include "dialogs/gui/form_neue_strecke.h"
 #include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -16,52 +12,35 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace pendrix {
 
 namespace {
 
 constexpr const char* kFensterName = "Streckenauswahlfenster";
 
-const TFensterRegistrierung registrierung(TBefehl::StreckenVerwalten, [](TAppContext& ctx, QWidget* parent) {
-    StreckenAuswahl(ctx, parent, false);
-});
-
 }  // namespace
 
 TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : TWindowFrame(parent), ctx_(ctx)
 {
-    setWindowTitle(ToQString("Strecken"));
-    SetHilfeKontext(this, kHilfeStrecken);
-
-    ActUebernehmen = NeueAktion(this, {"&\xdc" "bernehmen", "Ctrl+U", "Die ausgew\xe4hlte Streckenbeschreibung \xfc" "bernehmen"},
-                                SymbolOderErsatz(this, "dialog-ok-apply", QStyle::SP_DialogApplyButton));
-    ActAnfuegen = NeueAktion(this, {"&Anf\xfcgen", "Ctrl+F", "Beschreibung anf\xfcgen, Streckenl\xe4nge dazu addieren"},
-                             SymbolOderErsatz(this, "list-add", QStyle::SP_ArrowDown));
-    ActBearbeiten = NeueAktion(this, {"&Bearbeiten", "Ctrl+B", "Ausgew\xe4hlte Streckenvorlage bearbeiten"},
-                               SymbolOderErsatz(this, "document-edit", QStyle::SP_FileDialogDetailedView));
-    ActNeu = NeueAktion(this, {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"},
-                        SymbolOderErsatz(this, "document-new", QStyle::SP_FileIcon));
-    ActLoeschen = NeueAktion(this, {"&L\xf6schen", "Ctrl+L", "Ausgew\xe4hlte Streckenvorlage l\xf6schen"},
-                             SymbolOderErsatz(this, "edit-delete", QStyle::SP_TrashIcon));
-    ActAbbrechen = NeueAktion(this, {"Abbre&chen", "F10", "Bildschirm verlassen"},
-                              SymbolOderErsatz(this, "dialog-cancel", QStyle::SP_DialogCancelButton));
-    connect(ActUebernehmen, &QAction::triggered, this, &TFormStrecken::ActUebernehmenExecute);
-    connect(ActAnfuegen, &QAction::triggered, this, &TFormStrecken::ActAnfuegenExecute);
-    connect(ActBearbeiten, &QAction::triggered, this, &TFormStrecken::ActBearbeitenExecute);
-    connect(ActNeu, &QAction::triggered, this, &TFormStrecken::ActNeuExecute);
-    connect(ActLoeschen, &QAction::triggered, this, &TFormStrecken::ActLoeschenExecute);
-    connect(ActAbbrechen, &QAction::triggered, this, &QDialog::reject);
-
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    if (mitAntwort) {
-        Werkzeugleiste->addAction(ActUebernehmen);
-        Werkzeugleiste->addAction(ActAnfuegen);
-    }
-    for (QAction* a : {ActBearbeiten, ActNeu, ActLoeschen, ActAbbrechen}) Werkzeugleiste->addAction(a);
+    // Opened from the main window, nobody takes an answer.
+    const TPlace antwort = mitAntwort ? TPlace::ToolBar : TPlace::Hidden;
+    AddActions(Werkzeugleiste, {
+        {&ActUebernehmen, {"&\xdc" "bernehmen", "Ctrl+U", "Die ausgew\xe4hlte Streckenbeschreibung \xfc" "bernehmen"},
+         {"dialog-ok-apply", QStyle::SP_DialogApplyButton}, [this] { ActUebernehmenExecute(); }, antwort},
+        {&ActAnfuegen, {"&Anf\xfcgen", "Ctrl+F", "Beschreibung anf\xfcgen, Streckenl\xe4nge dazu addieren"},
+         {"list-add", QStyle::SP_ArrowDown}, [this] { ActAnfuegenExecute(); }, antwort},
+        {&ActBearbeiten, {"&Bearbeiten", "Ctrl+B", "Ausgew\xe4hlte Streckenvorlage bearbeiten"},
+         {"document-edit", QStyle::SP_FileDialogDetailedView}, [this] { ActBearbeitenExecute(); }},
+        {&ActNeu, {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"}, {"document-new", QStyle::SP_FileDialogNewFolder},
+         [this] { ActNeuExecute(); }},
+        {&ActLoeschen, {"&L\xf6schen", "Ctrl+L", "Ausgew\xe4hlte Streckenvorlage l\xf6schen"},
+         {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},
+        {&ActAbbrechen, {"Abbre&chen", "F10", "Bildschirm verlassen"}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
+         [this] { reject(); }},
+    });
 
     LBNamen = new QListWidget(this);
     auto* listenLabel = new QLabel(ToQString("Streckenvorlagen zur Auswahl:"), this);
@@ -86,17 +65,14 @@ TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent)
     // Every tool button stays in sight, none behind the tool bar's overflow mark.
     setMinimumWidth(Werkzeugleiste->sizeHint().width() + layout->contentsMargins().left() +
                     layout->contentsMargins().right());
-    resize(std::max(minimumWidth(), 560), 340);
 
-    FormSkalieren(this);
-    FensterLaden(ctx_.Ini, kFensterName, this);
+    SetUpFrame({.Title = "Strecken", .HelpContext = kHilfeStrecken, .GeometryKey = kFensterName,
+                .DefaultSize = {560, 340}},
+               &ctx_.Ini);
     ListeFuellen();
 }
 
-TFormStrecken::~TFormStrecken()
-{
-    FensterSpeichern(ctx_.Ini, kFensterName, this);
-}
+TFormStrecken::~TFormStrecken() = default;
 
 void TFormStrecken::ListeFuellen()
 {

@@ -5,7 +5,7 @@
 
 #include "dialogs/routes.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 class QAction;
 class QLabel;
@@ -17,7 +17,7 @@ namespace pendrix {
 
 struct TAppContext;
 
-class TFormStrecken final : public QDialog {
+class TFormStrecken final : public TWindowFrame {
     Q_OBJECT
 public:
     // mitAntwort: offer "Übernehmen" and "Anfügen" (the main window has no use for an answer).

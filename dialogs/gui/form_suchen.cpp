@@ -1,17 +1,15 @@
 #include "dialogs/gui/form_suchen.h"
 
-#include "dialogs/gui/dialog_action.h"
 #include "dialogs/search.h"
 #include "shell/bettermem.h"
 #include "shell/gui/qt_text.h"
+#include "ui_form_suchen.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace pendrix {
 
@@ -26,7 +24,6 @@ void AufHauptfensterZentrieren(QDialog& dialog, QWidget* parent)
     if (parent == nullptr) return;
     QWidget* haupt = parent->window();
     while (haupt->parentWidget() != nullptr) haupt = haupt->parentWidget()->window();
-    dialog.adjustSize();
     QRect r = dialog.frameGeometry();
     r.moveCenter(haupt->frameGeometry().center());
     dialog.move(r.topLeft());
@@ -35,38 +32,27 @@ void AufHauptfensterZentrieren(QDialog& dialog, QWidget* parent)
 }  // namespace
 
 TFormSuchen::TFormSuchen(QWidget* parent)
-    : QDialog(parent)
+    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormSuchen>())
 {
-    setWindowTitle(ToQString("Suchen"));
+    ui_->setupUi(this);
+    EdSuchbegriff = ui_->EdSuchbegriff;
+    CBRueckwaerts = ui_->CBRueckwaerts;
 
-    ActOk = NeueAktion(this, {"Ok", "", "Mit der Suche beginnen"},
-                       SymbolOderErsatz(this, "dialog-ok", QStyle::SP_DialogOkButton));
-    ActOk->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    ActCancel = NeueAktion(this, {"Abbrechen", "", "Abbrechen"},
-                           SymbolOderErsatz(this, "dialog-cancel", QStyle::SP_DialogCancelButton));
-    ActCancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ActOk, &QAction::triggered, this, &QDialog::accept);
-    connect(ActCancel, &QAction::triggered, this, &QDialog::reject);
     auto* leiste = new QToolBar(this);
     leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    leiste->addAction(ActOk);
-    leiste->addAction(ActCancel);
+    AddActions(leiste, {
+        {&ActOk, {"Ok", "", "Mit der Suche beginnen"}, {"dialog-ok", QStyle::SP_DialogOkButton}, [this] { accept(); }},
+        {&ActCancel, {"Abbrechen", "Esc", "Abbrechen"}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
+         [this] { reject(); }},
+    });
+    ActOk->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    layout()->setMenuBar(leiste);
 
-    EdSuchbegriff = new QLineEdit(this);
-    EdSuchbegriff->setMinimumWidth(240);
-    auto* label = new QLabel(ToQString("Suchen nach:"), this);
-    label->setBuddy(EdSuchbegriff);
-    CBRueckwaerts = new QCheckBox(ToQString("R\xfc" "ckw\xe4rts suchen"), this);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(EdSuchbegriff, 0, 1);
-    grid->addWidget(CBRueckwaerts, 1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(leiste);
-    layout->addLayout(grid);
+    SetUpFrame({.Title = "Suchen", .HelpContext = kHilfeSuchen}, nullptr);
     AufHauptfensterZentrieren(*this, parent);
 }
+
+TFormSuchen::~TFormSuchen() = default;
 
 std::string SuchDialog(TBetterMemIniFile& ini, QWidget* parent)
 {

@@ -6,10 +6,7 @@
 #include "reports/report_columns.h"
 #include "reports/report_html.h"
 #include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
-#include "shell/gui/window_registry.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -28,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,14 +47,6 @@ const std::array<const char*, 6> kFilterTexte{
     "Alle Einheiten mit Strecke, Dauer oder Befindlichkeit",
 };
 
-// The record filter lives as long as the program: every opening of the report shows the
-// conditions last confirmed.
-const TFensterRegistrierung registrierung(TBefehl::Bericht, [](TAppContext& ctx, QWidget* parent) {
-    static TFilterEinstellungen filter;
-    TFormBericht form(ctx, filter, parent);
-    form.exec();
-});
-
 QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
 
 TDateTime AlsTag(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0, 0}; }
@@ -68,15 +58,19 @@ TDateEdit* Datumsfeld(QWidget* parent)
 
 }  // namespace
 
-TFormBericht::TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), filter_(filter)
+TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
+    : TWindowFrame(parent), ctx_(ctx), filter_(ctx.BerichtFilter)
 {
-    setWindowTitle(ToQString("HTML-Bericht erzeugen"));
-    SetHilfeKontext(this, kHilfeBericht);
     ErstelleSteuerelemente();
-    FormSkalieren(this);
-    FensterLaden(ctx_.Ini, kFensterName, this);
     EinstellungenLesen();
+    // Every report part stands in full at the default size: no scroll bar sideways, and all
+    // of them in sight (sixteen and the free fields).
+    const int border = 2 * CLBBestandteile->frameWidth();
+    CLBBestandteile->setMinimumWidth(CLBBestandteile->sizeHintForColumn(0) + border +
+                                     CLBBestandteile->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    CLBBestandteile->setMinimumHeight(CLBBestandteile->sizeHintForRow(0) * CLBBestandteile->count() + border);
+    SetUpFrame({.Title = "HTML-Bericht erzeugen", .HelpContext = kHilfeBericht, .GeometryKey = kFensterName},
+               &ctx_.Ini);
     art_.clear();
     FilterHinweisZeigen();
 }
@@ -84,7 +78,12 @@ TFormBericht::TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidg
 TFormBericht::~TFormBericht()
 {
     EinstellungenSchreiben();
-    FensterSpeichern(ctx_.Ini, kFensterName, this);
+}
+
+void BerichtOeffnen(TAppContext& ctx, QWidget* parent)
+{
+    TFormBericht form(ctx, parent);
+    form.exec();
 }
 
 void TFormBericht::ErstelleSteuerelemente()
@@ -112,6 +111,7 @@ void TFormBericht::ErstelleSteuerelemente()
     EdUeberschrift = new QLineEdit(this);
     CBMitWochentag = new QCheckBox(ToQString("Datum mit Wochentag"), this);
     LblFilterAktiv = new QLabel(ToQString("Filterbedingungen sind aktiv (Strg+F zum \xc4ndern)."), this);
+    LblFilterAktiv->setWordWrap(true);
     Fortschritt = new QProgressBar(this);
     Fortschritt->setVisible(false);
     BtnGo = new QPushButton(ToQString("Erzeugen"), this);
@@ -119,11 +119,14 @@ void TFormBericht::ErstelleSteuerelemente()
     BtnGo->setAutoDefault(true);
     connect(BtnGo, &QPushButton::clicked, this, &TFormBericht::BtnGoClick);
 
-    // The filter conditions have no button or menu item, only their shortcut.
-    ActFilter = new QAction(ToQString("Filterbedingungen"), this);
-    ActFilter->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    addAction(ActFilter);
-    connect(ActFilter, &QAction::triggered, this, &TFormBericht::ActFilterExecute);
+    AddActions(nullptr, {
+        {&ActFilter, {"Filterbedingungen", "Ctrl+F", ""}, {}, [this] { ActFilterExecute(); }, TPlace::WindowOnly},
+    });
+    BtnFilter = new QPushButton(ToQString("Filter..."), RdGrpFilter);
+    BtnFilter->setToolTip(ToQString("Filterbedingungen (Strg+F)"));
+    BtnFilter->setAutoDefault(false);
+    connect(BtnFilter, &QPushButton::clicked, ActFilter, &QAction::trigger);
+    filterLayout->addWidget(BtnFilter, static_cast<int>(kFilterTexte.size()), 0, Qt::AlignLeft);
 
     auto* zeitraum = new QHBoxLayout;
     zeitraum->addWidget(new QLabel(ToQString("Von"), this));
@@ -142,10 +145,6 @@ void TFormBericht::ErstelleSteuerelemente()
     teileLabel->setBuddy(CLBBestandteile);
     teile->addWidget(teileLabel);
     teile->addWidget(CLBBestandteile);
-    auto* mitte = new QHBoxLayout;
-    mitte->addLayout(teile, 1);
-    mitte->addWidget(RdGrpFilter, 1, Qt::AlignTop);
-
     auto* texte = new QFormLayout;
     texte->addRow(ToQString("Berichtstitel:"), EdTitel);
     texte->addRow(ToQString("\xdc" "berschrift:"), EdUeberschrift);
@@ -154,14 +153,22 @@ void TFormBericht::ErstelleSteuerelemente()
     auto* unten = new QHBoxLayout;
     unten->addWidget(LblFilterAktiv, 1);
     unten->addWidget(Fortschritt, 1);
-    unten->addWidget(BtnGo);
+    unten->addWidget(BtnGo, 0, Qt::AlignRight);
+
+    // The parts list on the left sets the height; the selection, the texts and the button
+    // stand beside it.
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(RdGrpFilter);
+    rechts->addLayout(texte);
+    rechts->addStretch(1);
+    rechts->addLayout(unten);
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(teile);
+    mitte->addLayout(rechts, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zeitraum);
     layout->addLayout(mitte, 1);
-    layout->addLayout(texte);
-    layout->addLayout(unten);
-    resize(640, 520);
 }
 
 void TFormBericht::EinstellungenLesen()
@@ -280,12 +287,12 @@ void TFormBericht::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    TWindowFrame::closeEvent(event);
 }
 
 void TFormBericht::done(int result)
 {
-    if (!schreibt_) QDialog::done(result);
+    if (!schreibt_) TWindowFrame::done(result);
 }
 
 }  // namespace pendrix

@@ -1,14 +1,15 @@
 // The unit report window "HTML-Bericht erzeugen": period, style, report parts, selection,
 // title and heading. "Erzeugen" writes "BERICHT.HTM" into the program folder and shows it;
-// Ctrl+F edits the record filter the report applies on top of its selection. The settings of
-// sections "Bericht" and "Berichtsbestandteile" are read on opening and written on closing.
+// "Filter..." beside the selection (or Ctrl+F) edits the record filter the report applies on
+// top of its selection, kept in the application context for the run. The settings of sections
+// "Bericht" and "Berichtsbestandteile" are read on opening and written on closing.
 #pragma once
 
 #include "reports/filter.h"
 #include "reports/report_builder.h"
 #include "reports/report_settings.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 
@@ -30,11 +31,10 @@ class TDateEdit;
 
 inline constexpr int kHilfeBericht = 130;
 
-class TFormBericht final : public QDialog {
+class TFormBericht final : public TWindowFrame {
     Q_OBJECT
 public:
-    // filter is the report's record filter, kept by the caller for the run of the program.
-    TFormBericht(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent = nullptr);
+    explicit TFormBericht(TAppContext& ctx, QWidget* parent = nullptr);
     ~TFormBericht() override;
 
     void BtnGoClick();
@@ -56,6 +56,7 @@ public:
     QLabel* LblFilterAktiv = nullptr;
     QProgressBar* Fortschritt = nullptr;
     QPushButton* BtnGo = nullptr;
+    QPushButton* BtnFilter = nullptr;  // "Filter...", runs ActFilter
     QAction* ActFilter = nullptr;
 
 protected:
@@ -74,5 +75,8 @@ private:
     std::string art_;  // the training type of "Nur:" as of the last "Erzeugen"
     bool schreibt_ = false;
 };
+
+// "Bericht...": the report window.
+void BerichtOeffnen(TAppContext& ctx, QWidget* parent);
 
 }  // namespace pendrix

@@ -1,10 +1,8 @@
 #include "reports/gui/form_filter.h"
 
 #include "controls/gui/ul_num_edit.h"
-#include "dialogs/gui/dialog_action.h"
 #include "reports/gui/form_bericht.h"
 #include "shell/app_context.h"
-#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
 
 #include <QAction>
@@ -78,25 +76,19 @@ QGroupBox* Radiogruppe(const char* titel, std::initializer_list<const char*> tex
 }  // namespace
 
 TFormFilter::TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), filter_(filter)
+    : TWindowFrame(parent), ctx_(ctx), filter_(filter)
 {
-    setWindowTitle(ToQString("Filterbedingungen"));
-    // The report's help page describes the conditions too.
-    SetHilfeKontext(this, kHilfeBericht);
-
-    ActOk = NeueAktion(this, {"Ok", "", "Filterbedingungen \xfc" "bernehmen."},
-                       SymbolOderErsatz(this, "dialog-ok", QStyle::SP_DialogOkButton));
-    ActAbbrechen = NeueAktion(this, {"Abbrechen", "", "Abbrechen."},
-                              SymbolOderErsatz(this, "dialog-cancel", QStyle::SP_DialogCancelButton));
-    ActVorgabeSpeichern =
-        NeueAktion(this, {"Als Vorgabe speichern", "", "Eingestellte Filterbedingungen als Vorgabe in zrt.ini speichern."},
-                   SymbolOderErsatz(this, "document-save", QStyle::SP_DialogSaveButton));
-    connect(ActOk, &QAction::triggered, this, &TFormFilter::ActOkExecute);
-    connect(ActAbbrechen, &QAction::triggered, this, &QDialog::reject);
-    connect(ActVorgabeSpeichern, &QAction::triggered, this, &TFormFilter::ActVorgabeSpeichernExecute);
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : {ActOk, ActAbbrechen, ActVorgabeSpeichern}) Werkzeugleiste->addAction(a);
+    AddActions(Werkzeugleiste, {
+        {&ActOk, {"Ok", "", "Filterbedingungen \xfc" "bernehmen."}, {"dialog-ok", QStyle::SP_DialogOkButton},
+         [this] { ActOkExecute(); }},
+        {&ActAbbrechen, {"Abbrechen", "", "Abbrechen."}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
+         [this] { reject(); }},
+        {&ActVorgabeSpeichern,
+         {"Als Vorgabe speichern", "", "Eingestellte Filterbedingungen als Vorgabe in zrt.ini speichern."},
+         {"document-save", QStyle::SP_DialogSaveButton}, [this] { ActVorgabeSpeichernExecute(); }},
+    });
 
     CBExist = new QListWidget(this);
     RdGrpUndExist = Radiogruppe("Mu\xdf zutreffen f\xfcr", {"eines der Felder", "alle Felder"}, RdGrpUndExistKnoepfe,
@@ -120,11 +112,20 @@ TFormFilter::TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget
     layout->addLayout(ErstelleZeile(CBFeld2, LblEinleitung2, NumEdUg2, LblUnd2, NumEdOg2, Ed2, CB2));
     zeilen_ = {Zeile{CBFeld1, LblEinleitung1, NumEdUg1, LblUnd1, NumEdOg1, Ed1, CB1},
                Zeile{CBFeld2, LblEinleitung2, NumEdUg2, LblUnd2, NumEdOg2, Ed2, CB2}};
-    resize(560, 560);
 
-    VorgabeZeigen();
+    // The conditions in force for this run; the stored preset while none are.
+    Zeigen(FilterAktiv(filter_) ? FilterFensterAus(filter_) : FilterVorgabeLesen(ctx_.Ini));
     for (const Zeile& z : zeilen_)
         connect(z.Feld, &QComboBox::currentIndexChanged, this, &TFormFilter::ZeilenAuslegen);
+    gezeigt_ = Zustand();
+
+    // The report's help page describes the conditions too.
+    SetUpFrame({.Title = "Filterbedingungen", .HelpContext = kHilfeBericht, .DefaultSize = {560, 560}}, nullptr);
+}
+
+bool TFormFilter::ScreenChanged() const
+{
+    return Zustand() != gezeigt_;
 }
 
 // The row's controls side by side; the choice box and the text edit stand where the lower
@@ -152,7 +153,7 @@ QLayout* TFormFilter::ErstelleZeile(QComboBox*& feld, QLabel*& einleitung, TUlNu
     return zeile;
 }
 
-void TFormFilter::VorgabeZeigen()
+void TFormFilter::Zeigen(const TFilterFenster& v)
 {
     CBExist->clear();
     for (const Zeile& z : zeilen_) {
@@ -165,7 +166,6 @@ void TFormFilter::VorgabeZeigen()
         item->setCheckState(Qt::Unchecked);
         for (const Zeile& z : zeilen_) z.Feld->addItem(ToQString(f.Name));
     }
-    const TFilterFenster v = FilterVorgabeLesen(ctx_.Ini);
     for (std::size_t i = 0; i < kFilterGroessen; ++i)
         CBExist->item(static_cast<int>(i))->setCheckState(v.Unleer[i] ? Qt::Checked : Qt::Unchecked);
     CBFeld1->setCurrentIndex(v.Bedfeld1);
@@ -177,6 +177,11 @@ void TFormFilter::VorgabeZeigen()
     NumEdOg1->SetValue(v.Og1);
     NumEdOg2->SetValue(v.Og2);
     ZeilenAuslegen();
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        const QString text = ToQString(i == 0 ? v.Text1 : v.Text2);
+        zeilen_[i].CB->setEditText(text);
+        zeilen_[i].Ed->setText(text);
+    }
 }
 
 void TFormFilter::ZeilenAuslegen()
@@ -237,7 +242,7 @@ std::string TFormFilter::ZeilenText(const Zeile& z) const
     return {};
 }
 
-TFilterFenster TFormFilter::Zustand()
+TFilterFenster TFormFilter::Zustand() const
 {
     TFilterFenster f;
     for (std::size_t i = 0; i < kFilterGroessen; ++i)

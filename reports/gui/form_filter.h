@@ -1,12 +1,13 @@
 // The record filter window "Filterbedingungen": the quantities that must not be empty and two
-// conditions joined by "und" or "oder". It opens on the preset stored in section "Filter";
-// "Ok" writes the conditions into the report's record, "Als Vorgabe speichern" stores them
-// as the preset, "Abbrechen" leaves the record as it was.
+// conditions joined by "und" or "oder". It opens on the conditions in force for this run (the
+// preset stored in section "Filter" while none are); "Ok" writes the conditions into the
+// report's record, "Als Vorgabe speichern" stores them as the preset, "Abbrechen" leaves the
+// record as it was.
 #pragma once
 
 #include "reports/filter.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ namespace pendrix {
 struct TAppContext;
 class TUlNumEdit;
 
-class TFormFilter final : public QDialog {
+class TFormFilter final : public TWindowFrame {
     Q_OBJECT
 public:
     TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent = nullptr);
@@ -33,7 +34,8 @@ public:
     void ActVorgabeSpeichernExecute();
 
     // The window's state as the preset and the "Ok" rule take it.
-    TFilterFenster Zustand();
+    TFilterFenster Zustand() const;
+    bool ScreenChanged() const override;
 
     QToolBar* Werkzeugleiste = nullptr;
     QAction* ActOk = nullptr;
@@ -72,7 +74,7 @@ private:
     };
     QLayout* ErstelleZeile(QComboBox*& feld, QLabel*& einleitung, TUlNumEdit*& ug, QLabel*& und, TUlNumEdit*& og,
                            QLineEdit*& ed, QComboBox*& cb);
-    void VorgabeZeigen();
+    void Zeigen(const TFilterFenster& v);
     void ZeilenAuslegen();
     void ZeileAuslegen(const Zeile& z);
     void AuswahlFuellen(QComboBox* cb, int feld);
@@ -81,6 +83,7 @@ private:
     TAppContext& ctx_;
     TFilterEinstellungen& filter_;
     std::array<Zeile, 2> zeilen_{};
+    TFilterFenster gezeigt_;
 };
 
 // Opens the filter window on the report's record; true when it was confirmed with "Ok".

@@ -2,6 +2,7 @@
 
 #include "shell/gui/builtin_picture.h"
 #include "shell/gui/qt_text.h"
+#include "shell/main_commands.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -25,11 +26,8 @@ const char* const kHinweistext =
     "Die angezeigten Prognosen, Greifpunkte und Pulswerte sind Rechenwerte und ersetzen keine "
     "\xe4rztliche oder trainingswissenschaftliche Beratung.";
 
-TAboutBox::TAboutBox(const TUeberInfo& info, QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(const TUeberInfo& info, QWidget* parent) : TWindowFrame(parent)
 {
-    setWindowTitle(ToQString(info.Titel));
-    setFixedSize(440, 340);
-
     auto* kopf = new QHBoxLayout;
     if (info.MitSymbol) {
         auto* symbol = new QLabel(this);
@@ -56,6 +54,10 @@ TAboutBox::TAboutBox(const TUeberInfo& info, QWidget* parent) : QDialog(parent)
     layout->addLayout(kopf);
     layout->addWidget(hinweis, 1);
     layout->addWidget(buttons);
+
+    SetUpFrame({.Title = info.Titel.c_str(), .HelpContext = HilfeKontextHauptfenster, .DefaultSize = {440, 340}},
+               nullptr);
+    setFixedSize(size());
 }
 
 }  // namespace pendrix

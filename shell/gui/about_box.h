@@ -1,7 +1,8 @@
-// The about box: program name, icon, version and date, and the notice in a scrolling area.
+// The about box: program name, icon, version and date, and the notice in a scrolling area;
+// F1 opens the main window's help topic.
 #pragma once
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ inline constexpr const char* kVersionsDatum = "27. 01. 2005";
 // Paragraphs separated by CR LF CR LF; Windows-1252.
 extern const char* const kHinweistext;
 
-class TAboutBox final : public QDialog {
+class TAboutBox final : public TWindowFrame {
     Q_OBJECT
 public:
     TAboutBox(const TUeberInfo& info, QWidget* parent);

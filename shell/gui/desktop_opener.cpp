@@ -30,14 +30,14 @@ SplitPath SplitAnchor(const std::string& path)
 
 bool LaunchWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-std::string QueryXdgMime(const std::string& mimeType)
+std::optional<std::string> QueryXdgMime(const std::string& mimeType)
 {
     QProcess process;
     process.start(QStringLiteral("xdg-mime"),
                   {QStringLiteral("query"), QStringLiteral("default"), QString::fromStdString(mimeType)});
     if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
-        return "";
+        return std::nullopt;
     return process.readAllStandardOutput().trimmed().toStdString();
 }
 
@@ -61,9 +61,9 @@ QUrl DocumentUrl(const std::string& path)
 bool TDesktopOpener::Open(const std::string& path, int /*showMode*/)
 {
     const SplitPath split = SplitAnchor(path);
-    // Messages are Windows-1252 text; the file name is converted like any other text.
-    const std::string p = FromQString(split.File);
     const QFileInfo info(split.File);
+    // Messages are Windows-1252 text; the file name is converted like any other text.
+    const std::string p = FromQString(info.absoluteFilePath());
     if (!info.absoluteDir().exists()) {
         ReportError("DocExec: Pfad von " + p + " nicht gefunden.");
         return false;
@@ -72,13 +72,17 @@ bool TDesktopOpener::Open(const std::string& path, int /*showMode*/)
         ReportError("DocExec: Datei " + p + "+ nicht gefunden.");
         return false;
     }
-    if (launch_(DocumentUrl(path))) return true;
-
+    const std::string keineAnwendung = "DocExec: Dateierweiterung von " + p + " ist mit keiner Anwendung verkn\xfcpft.";
+    // A launcher that finds no program reports that only to the terminal, so the desktop is
+    // asked first.
     const QString mimeType = QMimeDatabase().mimeTypeForFile(info).name();
-    if (defaultApplication_(mimeType.toStdString()).empty())
-        ReportError("DocExec: Dateierweiterung von " + p + " ist mit keiner Anwendung verkn\xfcpft.");
-    else
-        ReportError("DocExec: Fehler bei " + p + ".");
+    const std::optional<std::string> anwendung = defaultApplication_(mimeType.toStdString());
+    if (anwendung && anwendung->empty()) {
+        ReportError(keineAnwendung);
+        return false;
+    }
+    if (launch_(DocumentUrl(path))) return true;
+    ReportError(anwendung ? "DocExec: Fehler bei " + p + "." : keineAnwendung);
     return false;
 }
 

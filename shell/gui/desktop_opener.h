@@ -1,7 +1,8 @@
 // DocExec on the Linux desktop: a report or help page is handed to the program the desktop
 // associates with its type. The checks come first so that the user learns which part of the
-// name is wrong: a missing folder, then a missing file. When the desktop cannot open the
-// document, the default application of its MIME type tells whether none is associated.
+// name is wrong: a missing folder, then a missing file. Then the default application of the
+// document's MIME type is asked for: when the desktop names none, the user learns so with the
+// document's full path, instead of a launcher that fails where nobody sees it.
 #pragma once
 
 #include "core/doc_exec.h"
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pendrix {
@@ -17,15 +19,17 @@ class TDesktopOpener final : public DocumentOpener {
 public:
     // Hands the URL to the desktop; true when a program was started.
     using Launcher = std::function<bool(const QUrl& url)>;
-    // The desktop file of the default application for a MIME type, "" when there is none.
-    using DefaultApplication = std::function<std::string(const std::string& mimeType)>;
+    // The desktop file of the default application for a MIME type, "" when there is none,
+    // nothing when the desktop cannot be asked.
+    using DefaultApplication = std::function<std::optional<std::string>(const std::string& mimeType)>;
 
     // The desktop's own launcher and xdg-mime.
     TDesktopOpener();
     TDesktopOpener(Launcher launch, DefaultApplication defaultApplication);
 
     // path is a file name in the file system's encoding, for help pages perhaps followed by
-    // "#" and an anchor, which becomes the URL's fragment. showMode is left to the program.
+    // "#" and an anchor, which becomes the URL's fragment. Messages name the file with its
+    // full path. showMode is left to the program.
     bool Open(const std::string& path, int showMode) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "shell/gui/file_browser.h"
 #include "shell/gui/qt_text.h"
+#include "shell/main_commands.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,7 +16,7 @@
 namespace pendrix {
 
 TFormHistOpen::TFormHistOpen(THistList& history, std::vector<TDateiFilter> filter, QWidget* parent)
-    : QDialog(parent),
+    : TWindowFrame(parent),
       history_(history),
       filter_(std::move(filter)),
       browser_(new TFileBrowser(this)),
@@ -53,7 +54,7 @@ TFormHistOpen::TFormHistOpen(THistList& history, std::vector<TDateiFilter> filte
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
-    resize(560, 420);
+    SetUpFrame({.HelpContext = HilfeKontextHauptfenster, .DefaultSize = {560, 420}}, nullptr);
 
     for (const TDateiFilter& choice : filter_) filterCB_->addItem(ToQString(choice.Beschreibung));
     filterCB_->setEnabled(!filter_.empty());

@@ -6,7 +6,7 @@
 #include "shell/file_choice.h"
 #include "shell/hist.h"
 
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace pendrix {
 
 class TFileBrowser;
 
-class TFormHistOpen : public QDialog {
+class TFormHistOpen : public TWindowFrame {
     Q_OBJECT
 public:
     TFormHistOpen(THistList& history, std::vector<TDateiFilter> filter, QWidget* parent);

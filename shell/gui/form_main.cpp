@@ -9,12 +9,14 @@
 #include "shell/gui/hist_dialogs.h"
 #include "shell/gui/jpeg_image.h"
 #include "shell/gui/qt_text.h"
+#include "shell/gui/window_frame.h"
 #include "shell/gui/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
@@ -51,38 +53,35 @@ bool IstFensterBefehl(TBefehl befehl)
 
 struct Symbol {
     TBefehl Befehl;
-    const char* Theme;
-    QStyle::StandardPixmap Ersatz;
+    TIconName Name;
 };
 
-// A picture for each command: the desktop theme's icon, or one of Qt's own.
-constexpr Symbol kSymbole[] = {
-    {TBefehl::SchnellSpeichern, "document-save", QStyle::SP_DialogSaveButton},
-    {TBefehl::Speichern, "document-save-as", QStyle::SP_DriveFDIcon},
-    {TBefehl::Laden, "document-open", QStyle::SP_DialogOpenButton},
-    {TBefehl::Einheiten, "document-edit", QStyle::SP_FileDialogDetailedView},
-    {TBefehl::Person, "user-info", QStyle::SP_FileDialogInfoView},
-    {TBefehl::Trainingsplan, "x-office-calendar", QStyle::SP_FileDialogListView},
-    {TBefehl::Zeituebersichten, "view-calendar-week", QStyle::SP_FileDialogContentsView},
-    {TBefehl::Schuhe, "view-statistics", QStyle::SP_MediaSeekForward},
-    {TBefehl::Grafisch, "office-chart-bar", QStyle::SP_ArrowUp},
-    {TBefehl::Bericht, "text-html", QStyle::SP_FileIcon},
-    {TBefehl::StreckenVerwalten, "mark-location", QStyle::SP_DirIcon},
-    {TBefehl::Schuhverwaltung, "document-properties", QStyle::SP_DialogResetButton},
-    {TBefehl::Einstellungen, "preferences-system", QStyle::SP_ComputerIcon},
-    {TBefehl::Umrechner, "accessories-calculator", QStyle::SP_BrowserReload},
-    {TBefehl::Hilfe, "help-contents", QStyle::SP_MessageBoxQuestion},
-    {TBefehl::ErsteSchritte, "help-faq", QStyle::SP_DialogHelpButton},
-    {TBefehl::Ende, "application-exit", QStyle::SP_DialogCloseButton},
-    {TBefehl::UeberZrt, "help-about", QStyle::SP_MessageBoxInformation},
+// A picture for each command on the tool bar and in the menus.
+const Symbol kSymbole[] = {
+    {TBefehl::SchnellSpeichern, {"document-save", QStyle::SP_DialogSaveButton}},
+    {TBefehl::Speichern, {"document-save-as", QStyle::SP_DriveFDIcon}},
+    {TBefehl::Laden, {"document-open", QStyle::SP_DialogOpenButton}},
+    {TBefehl::Einheiten, {"document-edit", QStyle::SP_FileDialogDetailedView}},
+    {TBefehl::Person, {"user-info", QStyle::SP_FileDialogInfoView}},
+    {TBefehl::Trainingsplan, {"x-office-calendar", QStyle::SP_FileDialogListView}},
+    {TBefehl::Zeituebersichten, {"view-calendar-week", QStyle::SP_FileDialogContentsView}},
+    {TBefehl::Schuhe, {"view-statistics", QStyle::SP_MediaSeekForward}},
+    {TBefehl::Grafisch, {"office-chart-line", QStyle::SP_ArrowUp}},
+    {TBefehl::Bericht, {"text-html", QStyle::SP_DriveNetIcon}},
+    {TBefehl::StreckenVerwalten, {"mark-location", QStyle::SP_DirIcon}},
+    {TBefehl::Schuhverwaltung, {"document-properties", QStyle::SP_DialogResetButton}},
+    {TBefehl::Einstellungen, {"preferences-system", QStyle::SP_ComputerIcon}},
+    {TBefehl::Umrechner, {"accessories-calculator", QStyle::SP_BrowserReload}},
+    {TBefehl::Hilfe, {"help-contents", QStyle::SP_DialogHelpButton}},
+    {TBefehl::ErsteSchritte, {"help-faq", QStyle::SP_MessageBoxQuestion}},
+    {TBefehl::Ende, {"application-exit", QStyle::SP_DialogCloseButton}},
+    {TBefehl::UeberZrt, {"help-about", QStyle::SP_MessageBoxInformation}},
 };
 
-QIcon SymbolFuer(TBefehl befehl, const QStyle* style)
+QIcon SymbolFuer(TBefehl befehl, const QWidget* fenster)
 {
-    for (const Symbol& symbol : kSymbole) {
-        if (symbol.Befehl == befehl)
-            return QIcon::fromTheme(QString::fromLatin1(symbol.Theme), style->standardIcon(symbol.Ersatz));
-    }
+    for (const Symbol& symbol : kSymbole)
+        if (symbol.Befehl == befehl) return FrameIcon(fenster, symbol.Name);
     return {};
 }
 
@@ -125,7 +124,11 @@ TFormMain::TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterR
     bild_ = EingebautesBild();
     bildflaeche_ = new TBildflaeche(bild_, this);
     setCentralWidget(bildflaeche_);
-    statusBar();
+    statuszeile_ = new QLabel(this);
+    statuszeile_->setObjectName(QStringLiteral("Statuszeile"));
+    // A normal widget of the status bar: the hints of menus and tool buttons cover it while
+    // they are shown.
+    statusBar()->addWidget(statuszeile_, 1);
     Starten(start);
 }
 
@@ -137,13 +140,7 @@ TFormMain::~TFormMain()
 void TFormMain::ErstelleAktionen()
 {
     for (const TBefehlInfo& info : Befehle) {
-        auto* action = new QAction(ToQString(info.Caption), this);
-        action->setIcon(SymbolFuer(info.Befehl, style()));
-        if (*info.Shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(info.Shortcut)));
-        if (*info.Hint != '\0') {
-            action->setToolTip(ToQString(info.Hint));
-            action->setStatusTip(ToQString(info.Hint));
-        }
+        QAction* action = NewAction(this, {info.Caption, info.Shortcut, info.Hint}, SymbolFuer(info.Befehl, this));
         if (info.HelpContext != 0) SetHilfeKontext(action, info.HelpContext);
         if (IstFensterBefehl(info.Befehl)) action->setEnabled(fenster_.Oeffner(info.Befehl) != nullptr);
         const TBefehl befehl = info.Befehl;
@@ -230,6 +227,12 @@ void TFormMain::BildLaden()
 void TFormMain::TitelAktualisieren()
 {
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(Fenstertitel(context_->Dokument))));
+    StatuszeileAktualisieren();
+}
+
+void TFormMain::StatuszeileAktualisieren()
+{
+    statuszeile_->setText(ToQString(Statustext(context_->Tagebuch())));
 }
 
 void TFormMain::Ausfuehren(TBefehl befehl)
@@ -327,6 +330,7 @@ void TFormMain::DateiLadenExecute()
     if (dokument.Tagebuch.Einheiten.empty() && einheiten != nullptr) {
         dokument.Tagebuch.Einheiten.emplace_back();
         (*einheiten)(*context_, this);
+        StatuszeileAktualisieren();
     }
 }
 

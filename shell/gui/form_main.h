@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QToolBar;
 
 namespace pendrix {
@@ -35,13 +36,15 @@ public:
         std::vector<std::string> Argumente;  // the command line without the program name
     };
 
-    TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterRegister& fenster = FensterRegister(),
-              QWidget* parent = nullptr);
+    // fenster: the windows the commands open, ProgrammFenster() in the program.
+    TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterRegister& fenster, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     TAppContext& Context() { return *context_; }
     QAction* Aktion(TBefehl befehl) const { return aktionen_.at(befehl); }
     QToolBar* Werkzeugleiste() const { return werkzeugleiste_; }
+    // The permanent line of the status bar: what to do first, or what the diary holds.
+    QLabel* Statuszeile() const { return statuszeile_; }
     // The picture shown below the tool bar and whether it came from "mainbild.jpg".
     const QImage& Bild() const { return bild_; }
     bool HatEigenesBild() const { return eigenesBild_; }
@@ -70,6 +73,7 @@ private:
     bool AenderungenSichern();
     void FensterOeffnen(TBefehl befehl);
     void TitelAktualisieren();
+    void StatuszeileAktualisieren();
     void BildLaden();
 
     std::unique_ptr<TAppContext> context_;
@@ -79,6 +83,7 @@ private:
     std::map<TBefehl, QAction*> aktionen_;
     QToolBar* werkzeugleiste_ = nullptr;
     QWidget* bildflaeche_ = nullptr;
+    QLabel* statuszeile_ = nullptr;
     QImage bild_;
     bool eigenesBild_ = false;
     bool beendet_ = false;

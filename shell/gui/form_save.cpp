@@ -3,6 +3,7 @@
 #include "core/report_error.h"
 #include "shell/gui/file_browser.h"
 #include "shell/gui/qt_text.h"
+#include "shell/main_commands.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ const char* const kNeuAnlegen = "&Neu anlegen";
 }  // namespace
 
 TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
-    : QDialog(parent),
+    : TWindowFrame(parent),
       oldDirs_(std::move(oldDirs)),
       browser_(new TFileBrowser(this)),
       editFileName_(new QLineEdit(this)),
@@ -90,7 +91,7 @@ TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
-    resize(600, 440);
+    SetUpFrame({.HelpContext = HilfeKontextHauptfenster, .DefaultSize = {600, 440}}, nullptr);
 
     for (const std::string& folder : oldDirs_) cbOldDirs_->addItem(QFile::decodeName(QByteArray::fromStdString(folder)));
     if (cbOldDirs_->count() > 0) cbOldDirs_->setCurrentIndex(0);

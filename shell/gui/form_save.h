@@ -7,8 +7,7 @@
 #pragma once
 
 #include "shell/file_choice.h"
-
-#include <QDialog>
+#include "shell/gui/window_frame.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ namespace pendrix {
 
 class TFileBrowser;
 
-class TFormSave : public QDialog {
+class TFormSave : public TWindowFrame {
     Q_OBJECT
 public:
     TFormSave(std::vector<std::string> oldDirs, QWidget* parent);

@@ -71,7 +71,11 @@ bool HilfeAufrufen(int context)
 
 void SetHilfeKontext(QWidget* window, int context)
 {
+    // A second F1 shortcut in the same window would make the key ambiguous, and neither
+    // would fire; a window that changes its topic keeps its one shortcut.
+    const bool hatTaste = window->property(kKontextProperty).isValid();
     window->setProperty(kKontextProperty, context);
+    if (hatTaste) return;
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, window, [window] { HilfeAufrufen(HilfeKontext(window)); });

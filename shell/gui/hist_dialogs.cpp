@@ -6,7 +6,6 @@
 #include "shell/gui/form_save.h"
 #include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
-#include "shell/gui/window_geometry.h"
 #include "shell/hist.h"
 
 #include <QFile>
@@ -16,9 +15,10 @@ namespace pendrix {
 
 namespace {
 
+// The windows stand in the frame with their own caption and the main window's help topic;
+// the caller may name others.
 void Prepare(QDialog& window, const std::string& title, int helpContext)
 {
-    FormSkalieren(&window);
     if (!title.empty()) window.setWindowTitle(ToQString(title));
     if (helpContext != 0) SetHilfeKontext(&window, helpContext);
 }

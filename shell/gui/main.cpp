@@ -9,6 +9,7 @@
 #include "shell/gui/help.h"
 #include "shell/gui/message_sink.h"
 #include "shell/gui/user_prompts.h"
+#include "shell/gui/window_registry.h"
 #include "shell/program_folder.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ int main(int argc, char* argv[])
     SetHilfeOrdner(HelpFolders(start.Programmverzeichnis, ProgramFileFolder()));
 
     TDialogPrompts fragen;
-    TFormMain hauptfenster(start, fragen);
+    const TFensterRegister fenster = ProgrammFenster();
+    TFormMain hauptfenster(start, fragen, fenster);
     hauptfenster.show();
     const int result = QApplication::exec();
     SetDocumentOpener(nullptr);

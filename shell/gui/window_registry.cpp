@@ -1,5 +1,11 @@
 #include "shell/gui/window_registry.h"
 
+#include "dialogs/gui/form_einheit.h"
+#include "dialogs/gui/form_rechner.h"
+#include "dialogs/gui/form_strecken.h"
+#include "reports/gui/form_bericht.h"
+#include "shell/app_context.h"
+
 #include <utility>
 
 namespace pendrix {
@@ -15,16 +21,15 @@ const TFensterOeffner* TFensterRegister::Oeffner(TBefehl befehl) const
     return it == oeffner_.end() || !it->second ? nullptr : &it->second;
 }
 
-TFensterRegister& FensterRegister()
+TFensterRegister ProgrammFenster()
 {
-    // Built on first use, so that registrations from any source file find it ready.
-    static TFensterRegister registry;
-    return registry;
-}
-
-TFensterRegistrierung::TFensterRegistrierung(TBefehl befehl, TFensterOeffner oeffner)
-{
-    FensterRegister().Registrieren(befehl, std::move(oeffner));
+    TFensterRegister fenster;
+    fenster.Registrieren(TBefehl::Einheiten, EinheitenOeffnen);
+    fenster.Registrieren(TBefehl::StreckenVerwalten,
+                         [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
+    fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
+    fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
+    return fenster;
 }
 
 }  // namespace pendrix

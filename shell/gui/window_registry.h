@@ -1,21 +1,15 @@
-// Where the windows that the main window's commands open make themselves known. Each such
-// window registers one opener for its command from its own source file:
+// Which window each of the main window's commands opens. The program's windows are listed in
+// one place, ProgrammFenster() in window_registry.cpp; a new window adds one line there:
 //
-//     namespace {
-//     const TFensterRegistrierung registrierung(TBefehl::Bericht, [](TAppContext& ctx, QWidget* parent) {
-//         TFormBericht form(ctx, parent);
-//         form.exec();
-//     });
-//     }
+//     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
 //
-// The main window enables a command only when an opener is registered for it and checks the
-// command's preconditions ("Keine Daten vorhanden." and the like) before it calls the opener;
-// for "Einheiten..." it has already put the unit to edit at the end of the diary, so that
-// opener opens the unit entry on the last unit. After an opener returns, the main window
-// shows the diary's file name in its caption again (a new diary has none).
-//
-// The program links every window into the executable, so registrations in the windows'
-// source files run before main; tests build a registry of their own.
+// where BerichtOeffnen(TAppContext&, QWidget* parent) is declared in the window's header and
+// runs the window modally. The main window enables a command only when an opener is
+// registered for it and checks the command's preconditions ("Keine Daten vorhanden." and the
+// like) before it calls the opener; for "Einheiten..." it has already put the unit to edit at
+// the end of the diary, so that opener opens the unit entry on the last unit. After an opener
+// returns, the main window shows the diary's file name in its caption again (a new diary has
+// none). Tests build registries of their own.
 #pragma once
 
 #include "shell/main_commands.h"
@@ -42,14 +36,7 @@ private:
     std::map<TBefehl, TFensterOeffner> oeffner_;
 };
 
-// The program's registry, the one the windows register with.
-TFensterRegister& FensterRegister();
-
-// Registers an opener with FensterRegister() when constructed; meant for one constant per
-// window source file.
-class TFensterRegistrierung {
-public:
-    TFensterRegistrierung(TBefehl befehl, TFensterOeffner oeffner);
-};
+// Every window of the program with the command that opens it.
+TFensterRegister ProgrammFenster();
 
 }  // namespace pendrix

@@ -227,8 +227,9 @@ TEST_F(FormEinheitBefehleTest, FensterstandUnterEinheiteneingabe)
 
 TEST_F(FormEinheitBefehleTest, HauptfensterBefehleSindRegistriert)
 {
+    const TFensterRegister fenster = ProgrammFenster();
     for (TBefehl b : {TBefehl::Einheiten, TBefehl::StreckenVerwalten, TBefehl::Umrechner})
-        EXPECT_NE(FensterRegister().Oeffner(b), nullptr) << BefehlInfo(b).Caption;
+        EXPECT_NE(fenster.Oeffner(b), nullptr) << BefehlInfo(b).Caption;
 }
 
 TEST_F(FormEinheitBefehleTest, EinheitenOeffnetDieLetzteEinheit)
@@ -238,7 +239,7 @@ TEST_F(FormEinheitBefehleTest, EinheitenOeffnetDieLetzteEinheit)
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8("\u00dcbungseinheit 4 von 4"));
         f.ActAbbrechen->trigger();
     });
-    (*FensterRegister().Oeffner(TBefehl::Einheiten))(*app.ctx, nullptr);
+    (*ProgrammFenster().Oeffner(TBefehl::Einheiten))(*app.ctx, nullptr);
 }
 
 TEST_F(FormEinheitBefehleTest, StreckenVerwaltenOhneUebernehmen)
@@ -249,7 +250,7 @@ TEST_F(FormEinheitBefehleTest, StreckenVerwaltenOhneUebernehmen)
         EXPECT_FALSE(f.Werkzeugleiste->actions().contains(f.ActAnfuegen));
         f.ActAbbrechen->trigger();
     });
-    (*FensterRegister().Oeffner(TBefehl::StreckenVerwalten))(*app.ctx, nullptr);
+    (*ProgrammFenster().Oeffner(TBefehl::StreckenVerwalten))(*app.ctx, nullptr);
 }
 
 }  // namespace

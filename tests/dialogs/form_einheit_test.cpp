@@ -4,6 +4,7 @@
 #include "controls/gui/duration_edit.h"
 #include "controls/gui/ul_num_edit.h"
 #include "core/diary_file.h"
+#include "shell/gui/window_frame.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
@@ -291,6 +292,53 @@ TEST_F(FormEinheitTest, AbbrechenVerwirftNurDenBildschirm)
     EXPECT_EQ(Einheiten()[0].Bemerkung, "a1");
 }
 
+// Escape throws a typed screen away only when the user says so; a screen shown as it was
+// closes at once, like "Abbrechen".
+TEST_F(FormEinheitTest, EscapeFragtVorDemVerwerfenEinesGeaendertenBildschirms)
+{
+    TFormEinheit form(*app.ctx, 0);
+    form.show();
+    test::Aktivieren(&form);
+    form.MemoBemerkung->setFocus();
+    form.MemoBemerkung->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.MemoBemerkung, QStringLiteral(" Wind"));
+    ASSERT_TRUE(form.ScreenChanged());
+
+    // Whichever field has the focus, Escape reaches the question.
+    for (QWidget* feld : std::initializer_list<QWidget*>{form.MemoBemerkung, form.DTPKalender, form.MEdDauer,
+                                                         form.CBArt, form.NumEdKm, form.CBSchuhe}) {
+        QString frage;
+        feld->setFocus();
+        test::FrageBeantworten("Nein", &frage);
+        QTest::keyClick(feld, Qt::Key_Escape);
+        EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?")) << feld->metaObject()->className();
+        EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_EQ(form.MemoBemerkung->toPlainText(), QStringLiteral("a Wind"));
+
+    QString frage;
+
+    test::FrageBeantworten("Ja", &frage);
+    QTest::keyClick(form.MemoBemerkung, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(FormEinheitTest, EscapeSchliesstEinenUnveraendertenBildschirmOhneFrage)
+{
+    TFormEinheit form(*app.ctx, 0);
+    form.show();
+    test::Aktivieren(&form);
+    Tippen(form.MemoBemerkung, "1");
+    form.ActVor->trigger();  // stores the screen and shows the next unit as it is
+    EXPECT_FALSE(form.ScreenChanged());
+    form.NumEdKm->setFocus();
+    QTest::keyClick(form.NumEdKm, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"a1", "b", "c", "d"}));
+}
+
 TEST_F(FormEinheitTest, GetippteTrainingsartKommtVornInDieListe)
 {
     TFormEinheit form(*app.ctx, 0);
@@ -462,6 +510,7 @@ TEST_F(FormEinheitTest, StreckeSpeichernLegtEineVorlageAn)
     app.ctx->Dokument.Geaendert = false;
     test::ImModalenDialog<QDialog>([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Strecke als Vorlage abspeichern"));
+        EXPECT_GE(d.width(), CaptionWidth(&d)) << "the caption stands in full";
         auto* frage = d.findChild<QLabel*>();
         ASSERT_NE(frage, nullptr);
         EXPECT_EQ(frage->text(), QString::fromUtf8("Bitte einen Namen f\u00fcr die Strecke eingeben:"));

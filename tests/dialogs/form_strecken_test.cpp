@@ -192,6 +192,35 @@ TEST_F(FormStreckenTest, AbbrechenImBearbeitenAendertNichts)
     EXPECT_EQ(Strecken().size(), 2u);
 }
 
+TEST_F(FormStreckenTest, EscapeImBearbeitenFragtNurNachEinerAenderung)
+{
+    TFormStrecken form(*app.ctx, true);
+    form.LBNamen->setCurrentRow(1);
+    QString frage;
+    bool offenNachNein = false;
+    test::ImModalenDialog<TFormNeueStrecke>([&](TFormNeueStrecke& d) {
+        d.EdName->setFocus();
+        QTest::keyClicks(d.EdName, QStringLiteral("weg"));
+        test::FrageBeantworten("Nein", &frage);
+        QTest::keyClick(d.EdName, Qt::Key_Escape);
+        offenNachNein = d.isVisible();
+        test::FrageBeantworten("Ja", &frage);
+        QTest::keyClick(d.EdName, Qt::Key_Escape);
+    });
+    form.ActBearbeiten->trigger();
+    EXPECT_TRUE(offenNachNein);
+    EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?"));
+    EXPECT_EQ(Strecken()[1].Name, "Park");
+
+    // Unchanged, Escape closes at once (a question here would keep the dialog open).
+    test::ImModalenDialog<TFormNeueStrecke>([](TFormNeueStrecke& d) {
+        EXPECT_FALSE(d.ScreenChanged());
+        QTest::keyClick(d.EdName, Qt::Key_Escape);
+    });
+    form.ActBearbeiten->trigger();
+    EXPECT_EQ(Strecken()[1].Name, "Park");
+}
+
 TEST_F(FormStreckenTest, StreckenAuswahlSpeichertDenFensterstand)
 {
     test::ImModalenDialog<TFormStrecken>([](TFormStrecken& f) {

@@ -209,6 +209,42 @@ TEST(FilterUebernehmen, SetsBoundsOrTextByTheKindOfTheQuantity)
     EXPECT_EQ(f.Text1, "alt1");
 }
 
+// The window shows the record in force; confirming it unchanged keeps the record.
+TEST(FilterFensterAus, GivesBackTheRecordThroughFilterUebernehmen)
+{
+    struct Fall {
+        const char* Name;
+        TFilterEinstellungen Filter;
+    };
+    TFilterEinstellungen leer;
+    TFilterEinstellungen bereiche;
+    bereiche.Unleer[Puls] = bereiche.Unleer[Dauer] = true;
+    bereiche.Undexist = true;
+    bereiche.Bedfeld1 = Dauer;
+    bereiche.Ug1 = 1800;
+    bereiche.Og1 = 3600;
+    bereiche.Bedfeld2 = Puls;
+    bereiche.Ug2 = 140;
+    bereiche.Og2 = 160;
+    bereiche.Und = false;
+    TFilterEinstellungen texte;
+    texte.Bedfeld1 = Art;
+    texte.Text1 = "Wettkampf";
+    texte.Bedfeld2 = Bemerkungen;
+    texte.Text2 = "Knie";
+    for (const Fall& fall : {Fall{"empty", leer}, Fall{"ranges", bereiche}, Fall{"texts", texte}}) {
+        const TFilterFenster fenster = FilterFensterAus(fall.Filter);
+        TFilterEinstellungen zurueck;
+        FilterUebernehmen(fenster, zurueck);
+        EXPECT_EQ(zurueck, fall.Filter) << fall.Name;
+    }
+    const TFilterFenster fenster = FilterFensterAus(bereiche);
+    EXPECT_EQ(fenster.Bedfeld1, Dauer + 1) << "position 0 is \"keine Bedingung\"";
+    EXPECT_EQ(fenster.Undexist, 1);
+    EXPECT_EQ(fenster.Und, 1);
+    EXPECT_EQ(FilterFensterAus(leer).Bedfeld1, 0);
+}
+
 TEST(FilterVorgabe, WithoutASectionEverythingIsOff)
 {
     const TFilterFenster f = FilterVorgabeLesen(TBetterMemIniFile::FromText(""));

@@ -5,6 +5,7 @@
 #include "core/diary_file.h"
 #include "reports/gui/form_filter.h"
 #include "reports/report_html.h"
+#include "shell/gui/desktop_opener.h"
 #include "shell/gui/window_registry.h"
 #include "tests/reports/reports_gui_support.h"
 
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,12 +40,12 @@ protected:
     static QString Q(const char* text1252) { return QString::fromLatin1(text1252); }
 
     test::ContextInTempDir app;
-    TFilterEinstellungen filter;
+    TFilterEinstellungen& filter = app.ctx->BerichtFilter;
 };
 
 TEST_F(FormBerichtTest, OpensOnTheDefaults)
 {
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("HTML-Bericht erzeugen"));
     EXPECT_EQ(form.DTPVon->date(), QDate(2005, 1, 3));
     EXPECT_EQ(form.DTPBis->date(), QDate(2005, 2, 1));
@@ -83,7 +86,7 @@ TEST_F(FormBerichtTest, OpensOnTheStoredSettings)
     ini.WriteBool("Bericht", "MitWochentag", false);
     ini.WriteBool("Berichtsbestandteile", "0", false);
     ini.WriteBool("Berichtsbestandteile", "15", true);
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     EXPECT_EQ(form.DTPVon->date(), QDate(2005, 1, 5));
     EXPECT_EQ(form.DTPBis->date(), QDate(2005, 1, 10));
     EXPECT_EQ(form.CBStil->currentText(), QStringLiteral("Journal"));
@@ -99,7 +102,7 @@ TEST_F(FormBerichtTest, OpensOnTheStoredSettings)
 
 TEST_F(FormBerichtTest, TrainingTypeIsChosenOnlyWithNur)
 {
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.RdGrpFilterKnoepfe->button(4)->click();
     EXPECT_TRUE(form.CBArt->isEnabled());
     form.RdGrpFilterKnoepfe->button(0)->click();
@@ -109,7 +112,7 @@ TEST_F(FormBerichtTest, TrainingTypeIsChosenOnlyWithNur)
 TEST_F(FormBerichtTest, ErzeugenWritesTheReportAndShowsIt)
 {
     test::RecordingOpener opener;
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.DTPBis->setDate(QDate(2005, 1, 31));
     form.CLBBestandteile->item(19)->setCheckState(Qt::Checked);  // "Zwischenzeit"
     form.RdGrpFilterKnoepfe->button(4)->click();
@@ -134,7 +137,7 @@ TEST_F(FormBerichtTest, ReportsAPageThatCannotBeWritten)
     ctx.Tagebuch() = app.ctx->Tagebuch();
     test::RecordingOpener opener;
     test::RecordingSink sink;
-    TFormBericht form(ctx, filter);
+    TFormBericht form(ctx);
     form.BtnGoClick();
     EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + dir.Path().string() + "/fehlt/BERICHT.HTM nicht anlegen."});
     EXPECT_TRUE(opener.Opened.empty());
@@ -144,7 +147,7 @@ TEST_F(FormBerichtTest, ReportsAPageThatCannotBeWritten)
 TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
 {
     {
-        TFormBericht form(*app.ctx, filter);
+        TFormBericht form(*app.ctx);
         form.DTPVon->setDate(QDate(2004, 12, 1));
         form.DTPBis->setDate(QDate(2005, 1, 15));
         form.CBStil->setCurrentIndex(1);
@@ -172,7 +175,7 @@ TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
     EXPECT_EQ(ini.ReadString("Berichtsbestandteile", "16", "none"), "none") << "free fields are not kept";
     EXPECT_NE(ini.ReadString("Fenster", "FensterBericht", ""), "");
 
-    TFormBericht wieder(*app.ctx, filter);
+    TFormBericht wieder(*app.ctx);
     EXPECT_EQ(wieder.CLBBestandteile->item(16)->checkState(), Qt::Unchecked);
     EXPECT_EQ(wieder.CBStil->currentIndex(), 1);
 }
@@ -180,7 +183,7 @@ TEST_F(FormBerichtTest, WritesTheSettingsWhenItCloses)
 TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
 {
     test::RecordingOpener opener;
-    TFormBericht form(*app.ctx, filter);
+    TFormBericht form(*app.ctx);
     form.RdGrpFilterKnoepfe->button(0)->click();
     test::ImModalenDialog<TFormFilter>([](TFormFilter& f) {
         f.CBFeld1->setCurrentIndex(4);  // "Puls"
@@ -204,9 +207,77 @@ TEST_F(FormBerichtTest, FilterConditionsFromCtrlFRestrictTheReport)
     EXPECT_EQ(html.find("08.01.05"), std::string::npos);
 }
 
+// At the default size every report part stands in full: no entry cut short, no scroll bar.
+TEST_F(FormBerichtTest, EveryReportPartIsReadableAtTheDefaultSize)
+{
+    TFormBericht form(*app.ctx);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QListWidget* teile = form.CLBBestandteile;
+    EXPECT_FALSE(teile->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(teile->verticalScrollBar()->isVisible());
+    const QRect sichtbar = teile->viewport()->rect();
+    for (int i = 0; i < teile->count(); ++i) {
+        const QListWidgetItem* item = teile->item(i);
+        const QRect zeile = teile->visualItemRect(item);
+        EXPECT_TRUE(sichtbar.contains(zeile)) << item->text().toStdString();
+        EXPECT_LE(teile->fontMetrics().horizontalAdvance(item->text()), zeile.width()) << item->text().toStdString();
+    }
+}
+
+// The filter is reached by a button beside the selection as well as by Ctrl+F, and shows
+// the conditions that are in force.
+TEST_F(FormBerichtTest, TheFilterButtonBesideTheSelectionOpensTheConditionsInForce)
+{
+    TFormBericht form(*app.ctx);
+    ASSERT_NE(form.BtnFilter, nullptr);
+    EXPECT_EQ(form.BtnFilter->text(), QStringLiteral("Filter..."));
+    EXPECT_TRUE(form.RdGrpFilter->isAncestorOf(form.BtnFilter));
+    test::ImModalenDialog<TFormFilter>([](TFormFilter& f) {
+        f.CBFeld1->setCurrentIndex(4);  // "Puls"
+        f.NumEdUg1->setText(QStringLiteral("160"));
+        f.NumEdOg1->setText(QStringLiteral("200"));
+        f.ActOk->trigger();
+    });
+    QTest::mouseClick(form.BtnFilter, Qt::LeftButton);
+    EXPECT_EQ(filter.Bedfeld1, 3);
+    EXPECT_FALSE(form.LblFilterAktiv->isHidden());
+
+    int gezeigt = -1;
+    QString untergrenze;
+    test::ImModalenDialog<TFormFilter>([&](TFormFilter& f) {
+        gezeigt = f.CBFeld1->currentIndex();
+        untergrenze = f.NumEdUg1->text();
+        f.ActAbbrechen->trigger();
+    });
+    QTest::mouseClick(form.BtnFilter, Qt::LeftButton);
+    EXPECT_EQ(gezeigt, 4);
+    EXPECT_EQ(untergrenze, QStringLiteral("160"));
+}
+
+// Without a program for HTML, the user learns where the page is and why it did not open.
+TEST_F(FormBerichtTest, ErzeugenWithoutAnAssociatedProgramNamesThePage)
+{
+    test::RecordingSink sink;
+    std::vector<QUrl> gestartet;
+    TDesktopOpener desktop([&gestartet](const QUrl& url) {
+        gestartet.push_back(url);
+        return true;
+    },
+                           [](const std::string&) { return std::optional<std::string>(""); });
+    DocumentOpener* vorher = SetDocumentOpener(&desktop);
+    TFormBericht form(*app.ctx);
+    QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+    SetDocumentOpener(vorher);
+    EXPECT_EQ(sink.Messages, std::vector<std::string>{"DocExec: Dateierweiterung von " + Bericht() +
+                                                      " ist mit keiner Anwendung verkn\xfcpft."});
+    EXPECT_TRUE(gestartet.empty());
+    EXPECT_FALSE(ReadFileBytes(Bericht()).empty()) << "the page is written all the same";
+}
+
 TEST(FormBerichtRegistrierung, TheMainWindowsReportCommandOpensIt)
 {
-    EXPECT_NE(FensterRegister().Oeffner(TBefehl::Bericht), nullptr);
+    EXPECT_NE(ProgrammFenster().Oeffner(TBefehl::Bericht), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,56 @@ TEST_F(FormFilterTest, PresetIsStoredAndShownAgainButCancelKeepsTheRecord)
     EXPECT_EQ(wieder.NumEdUg1->text(), QStringLiteral("1:30:00"));
     EXPECT_EQ(wieder.NumEdOg2->text(), QStringLiteral("12,5"));
     EXPECT_EQ(wieder.RdGrpUndKnoepfe->checkedId(), 1);
+}
+
+TEST_F(FormFilterTest, EscapeAsksBeforeChangedConditionsAreDropped)
+{
+    TFormFilter form(*app.ctx, filter);
+    form.show();
+    test::Aktivieren(&form);
+    EXPECT_FALSE(form.ScreenChanged());
+    form.CBFeld1->setFocus();
+    QTest::keyClick(form.CBFeld1, Qt::Key_Down);  // "Dauer"
+    ASSERT_EQ(form.CBFeld1->currentIndex(), Dauer);
+
+    QString frage;
+    test::FrageBeantworten("Nein", &frage);
+    QTest::keyClick(form.CBFeld1, Qt::Key_Escape);
+    EXPECT_EQ(frage, Q("Die \xc4nderungen verwerfen?"));
+    EXPECT_TRUE(form.isVisible());
+
+    test::FrageBeantworten("Ja", &frage);
+    QTest::keyClick(form.CBFeld1, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(filter, TFilterEinstellungen{});
+}
+
+// The window shows what the report applies now, not the preset, once conditions are in
+// force; while none are, the preset is the starting point.
+TEST_F(FormFilterTest, OpensOnTheConditionsInForceRatherThanThePreset)
+{
+    TFilterFenster vorgabe;
+    vorgabe.Bedfeld1 = Dauer;
+    vorgabe.Ug1 = 1800;
+    FilterVorgabeSchreiben(app.ctx->Ini, vorgabe);
+    {
+        TFormFilter form(*app.ctx, filter);
+        EXPECT_EQ(form.CBFeld1->currentIndex(), Dauer) << "nothing in force yet: the preset";
+        form.CBFeld1->setCurrentIndex(Bemerkungen);
+        QTest::keyClicks(form.Ed1, QStringLiteral("Knie"));
+        form.CBExist->item(3)->setCheckState(Qt::Checked);
+        form.RdGrpUndExistKnoepfe->button(1)->click();
+        form.ActOk->trigger();
+    }
+    TFormFilter wieder(*app.ctx, filter);
+    EXPECT_EQ(wieder.CBFeld1->currentIndex(), Bemerkungen);
+    EXPECT_EQ(wieder.Ed1->text(), QStringLiteral("Knie"));
+    EXPECT_FALSE(wieder.Ed1->isHidden());
+    EXPECT_EQ(wieder.CBExist->item(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(wieder.RdGrpUndExistKnoepfe->checkedId(), 1);
+    EXPECT_FALSE(wieder.ScreenChanged());
+    wieder.ActOk->trigger();
+    EXPECT_EQ(filter.Text1, "Knie") << "confirming what is shown keeps the record";
 }
 
 }  // namespace

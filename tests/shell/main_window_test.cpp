@@ -12,6 +12,7 @@
 #include "tests/support/test_support.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -89,6 +90,26 @@ TEST_F(MainWindowTest, StartWithoutSettingsShowsAnEmptyDiary)
               (std::vector<std::string>{"bergig", "h\xfcgelig", "etwas wellig", "eben"}));
     EXPECT_TRUE(messages_.Messages.empty());
     EXPECT_TRUE(prompts_.Fragen.empty());
+}
+
+TEST_F(MainWindowTest, TheStatusLineGuidesANewUserAndThenTellsWhatTheDiaryHolds)
+{
+    registry_.Registrieren(TBefehl::Einheiten, [](TAppContext& ctx, QWidget*) {
+        ctx.Tagebuch().Einheiten.back().Datum = "20050301000000";
+    });
+    auto form = Start();
+    form->show();
+    EXPECT_TRUE(form->Statuszeile()->isVisible());
+    EXPECT_EQ(form->Statuszeile()->text(),
+              QString::fromUtf8("Strg+E: erste \u00dcbungseinheit eingeben \u00b7 Datei|Laden: Tagebuch \u00f6ffnen"));
+
+    prompts_.OpenChoice = Diary("lauf.LTB", 3);
+    form->Aktion(TBefehl::Laden)->trigger();
+    EXPECT_EQ(form->Statuszeile()->text(), QString::fromUtf8("3 \u00dcbungseinheiten, die letzte am 12.01.2005"));
+
+    form->Context().Einstellungen.Immerneu = true;
+    form->Aktion(TBefehl::Einheiten)->trigger();
+    EXPECT_EQ(form->Statuszeile()->text(), QString::fromUtf8("4 \u00dcbungseinheiten, die letzte am 01.03.2005"));
 }
 
 TEST_F(MainWindowTest, TheDiaryNamedInTheSettingsIsLoaded)

@@ -1,5 +1,6 @@
 // The main window's rules that need no screen: preconditions, the unit prepared for the unit
-// entry, the caption, the name a diary is saved under and the command-line arguments.
+// entry, the caption, the status line, the name a diary is saved under and the command-line
+// arguments.
 #include "shell/main_commands.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,31 @@ TEST(Fenstertitel, ShowsTheFileNameOnceThereIsOne)
     EXPECT_EQ(Fenstertitel(d), "Pendrix");
     d.Dateiname = "/home/anna/L\xc3\xa4ufe/lauf.LTB";
     EXPECT_EQ(Fenstertitel(d), "Pendrix - /home/anna/L\xc3\xa4ufe/lauf.LTB");
+}
+
+TEST(Statustext, TellsANewUserWhatToDoAndLaterWhatTheDiaryHolds)
+{
+    TLauftagebuch einer = TagebuchMit(1, 0);
+    einer.Einheiten[0].Datum = "20050127000000";
+    TLauftagebuch drei = TagebuchMit(3, 0);
+    drei.Einheiten[1].Datum = "20050201000000";
+    // A fresh unit without a date waits at the end.
+    drei.Einheiten[2].Datum = "";
+    TLauftagebuch ohneDatum = TagebuchMit(2, 0);
+    for (TEinheit& e : ohneDatum.Einheiten) e.Datum.clear();
+    struct Case {
+        const char* name;
+        const TLauftagebuch& tagebuch;
+        std::string want;
+    };
+    for (const Case& c : {
+             Case{"no unit", TagebuchMit(0, 4),
+                  "Strg+E: erste \xdc" "bungseinheit eingeben \xb7 Datei|Laden: Tagebuch \xf6" "ffnen"},
+             Case{"one unit", einer, "1 \xdc" "bungseinheit, die letzte am 27.01.2005"},
+             Case{"latest date, not the last unit", drei, "3 \xdc" "bungseinheiten, die letzte am 01.02.2005"},
+             Case{"no date at all", ohneDatum, "2 \xdc" "bungseinheiten"},
+         })
+        EXPECT_EQ(Statustext(c.tagebuch), c.want) << c.name;
 }
 
 TEST(DiaryFileNameFor, ReplacesOnlyTheExtension)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace pendrix {
 namespace {
@@ -32,7 +33,7 @@ using test::WriteFileBytes;
 // A desktop opener whose launcher and association look-up are scripted.
 struct ScriptedDesktop {
     bool launches = true;
-    std::string defaultApplication;
+    std::optional<std::string> defaultApplication = "firefox-esr.desktop";  // nothing: cannot be asked
     std::vector<QUrl> launched;
     std::vector<std::string> asked;
     TDesktopOpener opener{[this](const QUrl& url) {
@@ -102,13 +103,37 @@ TEST(DesktopOpener, AFailedStartTellsWhetherAProgramIsAssociated)
     WriteFileBytes(bericht, "<html></html>");
 
     EXPECT_FALSE(desktop.opener.Open(bericht, 3));
-    desktop.defaultApplication = "firefox-esr.desktop";
+    desktop.defaultApplication = std::nullopt;
     EXPECT_FALSE(desktop.opener.Open(bericht, 3));
     EXPECT_EQ(messages.Messages,
-              (std::vector<std::string>{"DocExec: Dateierweiterung von " + bericht +
-                                            " ist mit keiner Anwendung verkn\xfcpft.",
-                                        "DocExec: Fehler bei " + bericht + "."}));
+              (std::vector<std::string>{"DocExec: Fehler bei " + bericht + ".",
+                                        "DocExec: Dateierweiterung von " + bericht +
+                                            " ist mit keiner Anwendung verkn\xfcpft."}));
     EXPECT_EQ(desktop.asked, (std::vector<std::string>{"text/html", "text/html"}));
+}
+
+// A launcher started without a program to hand the page to fails where nobody looks (on the
+// terminal), so the user would see nothing at all.
+TEST(DesktopOpener, NoAssociatedProgramIsToldWithTheFullPathBeforeAnythingStarts)
+{
+    test::TempDir dir;
+    test::RecordingSink messages;
+    ScriptedDesktop desktop;
+    desktop.defaultApplication = "";
+    const std::string bericht = dir.File("BERICHT.HTM");
+    WriteFileBytes(bericht, "<html></html>");
+    EXPECT_FALSE(desktop.opener.Open(bericht, 3));
+    EXPECT_FALSE(desktop.opener.Open(bericht + "#130", 3));
+    const std::string meldung = "DocExec: Dateierweiterung von " + bericht + " ist mit keiner Anwendung verkn\xfcpft.";
+    EXPECT_EQ(messages.Messages, (std::vector<std::string>{meldung, meldung}));
+    EXPECT_TRUE(desktop.launched.empty());
+
+    // A relative name is reported with the folder it lies in.
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    desktop.opener.Open("BERICHT.HTM", 3);
+    std::filesystem::current_path(vorher);
+    EXPECT_EQ(messages.Messages.back(), meldung);
 }
 
 TEST(DesktopOpener, FileNamesInMessagesAreWindows1252)
@@ -187,6 +212,12 @@ TEST(Hilfe, F1OnAWindowOpensItsContext)
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(opener.paths.size(), 1u);
     EXPECT_TRUE(opener.paths[0].ends_with("ZRT-HILFE.HTM#150")) << opener.paths[0];
+
+    // A window given a new topic still answers F1, with the new one.
+    SetHilfeKontext(&window, 50);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(opener.paths.size(), 2u);
+    EXPECT_TRUE(opener.paths[1].ends_with("ZRT-HILFE.HTM#50")) << opener.paths[1];
 }
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y); }

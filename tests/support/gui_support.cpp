@@ -1,7 +1,9 @@
 #include "tests/support/gui_support.h"
 
 #include <QDialog>
+#include <QAbstractButton>
 #include <QFocusEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -29,6 +31,21 @@ void Verlassen(QWidget* feld)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(feld, &out);
+}
+
+void FrageBeantworten(const char* knopf, QString* frage)
+{
+    ImModalenDialog<QMessageBox>([knopf, frage](QMessageBox& box) {
+        *frage = box.text();
+        for (QAbstractButton* b : box.buttons()) {
+            if (b->text() == QString::fromLatin1(knopf)) {
+                b->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the question has no button " << knopf;
+        box.reject();
+    });
 }
 
 }  // namespace pendrix::test

@@ -57,4 +57,8 @@ void ImModalenDialog(std::function<void(T&)> answer)
 // The focus leaves the field, as when the user tabs on.
 void Verlassen(QWidget* feld);
 
+// Once a question box appears (by what the test does next), keeps its text in *frage and
+// clicks the button captioned knopf ("Ja", "Nein", ...).
+void FrageBeantworten(const char* knopf, QString* frage);
+
 }  // namespace pendrix::test
