@@ -16,4 +16,14 @@ public:
     virtual void Take(std::string& line) { Put(line); }
 };
 
+// Collects the lines as the bytes of an HTML file: each line followed by CR LF.
+class CrLfBytes final : public LineSink {
+public:
+    explicit CrLfBytes(std::string& bytes) : bytes_(bytes) {}
+    void Put(std::string_view line) override { bytes_.append(line).append("\r\n"); }
+
+private:
+    std::string& bytes_;
+};
+
 }  // namespace pendrix

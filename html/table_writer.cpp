@@ -364,29 +364,22 @@ private:
 
 class TTableStream::Writer {
 public:
-    Writer(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
-        : tab_(tab), look_(look), out_(out), hold_(hold), rows_(tab_, look_)
+    Writer(const TTabData& tab, const TTableLook& look, LineSink& out) : tab_(tab), look_(look), out_(out), rows_(tab_, look_)
     {
     }
 
     void Add(std::string_view row)
     {
-        pending_.push_back(row);
+        pending_[count_ % pending_.size()].assign(row);
         ++count_;
         // Two rows later a row is neither the last nor the one before it.
-        if (!hold_ && pending_.size() > 2) {
-            WriteRow(pending_[0], count_ - 3, kLastUnknown);
-            pending_[0] = pending_[1];
-            pending_[1] = pending_[2];
-            pending_.pop_back();
-        }
+        if (count_ > 2) WriteRow(count_ - 3, kLastUnknown);
     }
 
     void End()
     {
         const std::size_t last = count_ == 0 ? 0 : count_ - 1;
-        const std::size_t first = count_ - pending_.size();
-        for (std::size_t i = 0; i < pending_.size(); ++i) WriteRow(pending_[i], first + i, last);
+        for (std::size_t r = count_ < 2 ? 0 : count_ - 2; r < count_; ++r) WriteRow(r, last);
         Open();
         out_.Put("</table>");
     }
@@ -401,10 +394,10 @@ private:
         opened_ = true;
     }
 
-    void WriteRow(std::string_view row, std::size_t r, std::size_t last)
+    void WriteRow(std::size_t r, std::size_t last)
     {
         Open();
-        const std::string_view s = TrimView(row);
+        const std::string_view s = TrimView(pending_[r % pending_.size()]);
         if (EqualsUpper(s, "{Z}")) return;
         line_.clear();
         if (r == 0 && tab_.Head) {
@@ -426,10 +419,9 @@ private:
     const TTabData& tab_;
     const TTableLook look_;
     LineSink& out_;
-    bool hold_;
     RowWriter rows_;
-    std::vector<std::string_view> pending_;
-    std::size_t count_ = 0;  // rows added
+    std::array<std::string, 3> pending_;  // row r is pending_[r % 3] until it is written
+    std::size_t count_ = 0;               // rows added
     bool opened_ = false;
     std::string line_;
 };
@@ -437,9 +429,9 @@ private:
 TTableStream::TTableStream() = default;
 TTableStream::~TTableStream() = default;
 
-void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
+void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out)
 {
-    writer_ = std::make_unique<Writer>(tab, look, out, hold);
+    writer_ = std::make_unique<Writer>(tab, look, out);
 }
 
 void TTableStream::Add(std::string_view row) { writer_->Add(row); }
