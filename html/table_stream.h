@@ -11,6 +11,12 @@
 
 namespace pendrix {
 
+// Most report rows are plain: text and "{Z}" separators only. Their cells are written by a
+// fast copy beside the general cell writer (table_writer.cpp), which a benchmark
+// (bench/markup_bench.cpp) shows to pay; the engine always has the copy tried first. The
+// general writer alone is there for the test that holds the two equal and for the benchmark.
+enum class RowCells { General, PlainCopy };
+
 class TTableStream {
 public:
     TTableStream();
@@ -20,7 +26,7 @@ public:
 
     // Starts a table with these options. tab and the texts of look must stay as they are
     // until the table ends.
-    void Begin(const TTabData& tab, const TTableLook& look, LineSink& out);
+    void Begin(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells = RowCells::PlainCopy);
     // The next row; it need not outlive the call.
     void Add(std::string_view row);
     // Writes what is left of the table and its closing line.

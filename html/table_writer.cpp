@@ -150,7 +150,8 @@ CellTags TagsOf(const TTabData& tab, std::size_t c)
 
 class RowWriter {
 public:
-    RowWriter(const TTabData& tab, const TTableLook& look) : tab_(tab), look_(look)
+    RowWriter(const TTabData& tab, const TTableLook& look, RowCells cells)
+        : tab_(tab), look_(look), plainCopy_(cells == RowCells::PlainCopy)
     {
         // Past the formatted columns every cell is a plain "<td>".
         const std::size_t formatted =
@@ -173,7 +174,7 @@ public:
         const bool boldHeadRow = r == 0 && (tab_.BoldHead || tab_.BoldUnderlinedHead);
         bool bold = boldHeadRow;
         // A plain row has no bold mark, so its cells can be written before the row's tag.
-        const char* const plainEnd = WritePlainCells(s, boldHeadRow);
+        const char* const plainEnd = plainCopy_ ? WritePlainCells(s, boldHeadRow) : nullptr;
         if (plainEnd == nullptr) {
             ScanRow(s, scan_);
             if (scan_.BoldMark != std::string_view::npos) {
@@ -351,6 +352,7 @@ private:
 
     const TTabData& tab_;
     const TTableLook& look_;
+    const bool plainCopy_;
     std::vector<CellTags> tags_;
     std::size_t longestTags_ = 0;  // of an opening and a closing tag together
     std::vector<char> buffer_;
@@ -364,7 +366,8 @@ private:
 
 class TTableStream::Writer {
 public:
-    Writer(const TTabData& tab, const TTableLook& look, LineSink& out) : tab_(tab), look_(look), out_(out), rows_(tab_, look_)
+    Writer(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells)
+        : tab_(tab), look_(look), out_(out), rows_(tab_, look_, cells)
     {
     }
 
@@ -429,9 +432,9 @@ private:
 TTableStream::TTableStream() = default;
 TTableStream::~TTableStream() = default;
 
-void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out)
+void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells)
 {
-    writer_ = std::make_unique<Writer>(tab, look, out);
+    writer_ = std::make_unique<Writer>(tab, look, out, cells);
 }
 
 void TTableStream::Add(std::string_view row) { writer_->Add(row); }
