@@ -42,7 +42,7 @@ struct TVektext::Document {
     CleanupFilter cleanup;
     StyleBlockPlacer placer;  // hands on to cleanup
     TTableStream table;
-    std::size_t tableMark = 0;  // the placer's mark where the open table began
+    StyleBlockPlacer::Mark tableMark;  // where the open table began
     std::string scratch;
     std::string html;
 };
@@ -123,7 +123,7 @@ void TVektext::BeginTable()
     Document& d = *document_;
     InTable = true;
     d.placer.TableSeen();
-    d.tableMark = d.placer.Mark();
+    d.tableMark = d.placer.GetMark();
     d.table.Begin(TabData, TTableLook{TableColor, HeaderColor, FontFamily}, d.placer);
 }
 

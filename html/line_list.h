@@ -4,7 +4,6 @@
 // go in front of a long body without shifting it.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
@@ -37,8 +36,6 @@ public:
     void push_front(std::string_view line) { lines_.push_front(Store(line)); }
     // Drops every line; the first block is kept for the next lines.
     void clear();
-    // Drops the lines from index size on; their bytes stay taken until clear.
-    void truncate(std::size_t size) { lines_.resize(std::min(size, lines_.size())); }
 
     std::vector<std::string> ToVector() const;
 

@@ -2,7 +2,9 @@
 
 #include "html/markup_lines.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace pendrix {
 
@@ -14,27 +16,60 @@ constexpr std::array<std::string_view, 3> kStyleBlock{
     "</style>",
 };
 
+constexpr std::size_t kBlockSize = 256 * 1024;
+
 }  // namespace
 
 void StyleBlockPlacer::Put(std::string_view line)
 {
     if (IsBodyLine(line)) {
-        for (std::string_view held : held_) next_.Put(held);
-        held_.clear();
+        Release(false);
         bodySeen_ = true;
     }
-    held_.push_back(line);
+    const std::size_t size = line.size();
+    if (blocks_.empty() || blocks_.back().size() + sizeof size + size > kBlockSize) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::max(kBlockSize, sizeof size + size));
+    }
+    std::string& block = blocks_.back();
+    block.append(reinterpret_cast<const char*>(&size), sizeof size).append(line);
+}
+
+StyleBlockPlacer::Mark StyleBlockPlacer::GetMark() const
+{
+    return blocks_.empty() ? Mark{} : Mark{blocks_.size() - 1, blocks_.back().size()};
+}
+
+void StyleBlockPlacer::DropBackTo(Mark mark)
+{
+    if (blocks_.empty()) return;
+    blocks_.resize(mark.Block + 1);
+    blocks_.back().resize(mark.Bytes);
 }
 
 void StyleBlockPlacer::Finish()
 {
-    std::size_t i = 0;
-    if (table_) {
-        if (bodySeen_) next_.Put(held_[i++]);
+    if (table_ && !bodySeen_)
         for (std::string_view line : kStyleBlock) next_.Put(line);
+    Release(table_ && bodySeen_);
+}
+
+void StyleBlockPlacer::Release(bool blockAfterFirst)
+{
+    for (std::string& block : blocks_) {
+        for (std::size_t pos = 0; pos < block.size();) {
+            std::size_t size = 0;
+            std::memcpy(&size, block.data() + pos, sizeof size);
+            pos += sizeof size;
+            next_.Put(std::string_view(block).substr(pos, size));
+            pos += size;
+            if (blockAfterFirst)
+                for (std::string_view line : kStyleBlock) next_.Put(line);
+            blockAfterFirst = false;
+        }
+        std::string().swap(block);
     }
-    for (; i < held_.size(); ++i) next_.Put(held_[i]);
-    held_.clear();
+    blocks_.clear();
 }
 
 }  // namespace pendrix
