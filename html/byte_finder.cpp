@@ -51,15 +51,17 @@ std::size_t ByteFinder::Next(std::string_view text, std::size_t from) const
     return text.size();
 }
 
-unsigned ByteFinder::Hits(std::string_view text, std::size_t from) const
+std::uint64_t ByteFinder::Hits(std::string_view text, std::size_t from) const
 {
+    std::uint64_t mask = 0;
+    std::size_t pos = from;
+    const std::size_t end = from + 64 < text.size() ? from + 64 : text.size();
 #if defined(__SSE2__)
-    if (from + 16 <= text.size()) return BlockHits(text.data() + from, wanted_, high_);
+    for (; pos + 16 <= end; pos += 16)
+        mask |= static_cast<std::uint64_t>(BlockHits(text.data() + pos, wanted_, high_)) << (pos - from);
 #endif
-    unsigned mask = 0;
-    const std::size_t end = from + 16 < text.size() ? from + 16 : text.size();
-    for (std::size_t pos = from; pos < end; ++pos)
-        if (Has(text[pos])) mask |= 1u << (pos - from);
+    for (; pos < end; ++pos)
+        if (Has(text[pos])) mask |= std::uint64_t{1} << (pos - from);
     return mask;
 }
 

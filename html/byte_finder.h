@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,10 +21,10 @@ public:
     // The first position at or after from that holds one of the bytes, or text.size().
     std::size_t Next(std::string_view text, std::size_t from) const;
 
-    // The positions of text[from, from + 16) that hold one of the bytes, as bits (bit i for
+    // The positions of text[from, from + 64) that hold one of the bytes, as bits (bit i for
     // from + i); past the end of text none. For texts with many hits close together, which
     // Next would look at again and again.
-    unsigned Hits(std::string_view text, std::size_t from) const;
+    std::uint64_t Hits(std::string_view text, std::size_t from) const;
 
 private:
     static constexpr std::size_t kMostBytes = 8;

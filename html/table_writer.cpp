@@ -264,10 +264,10 @@ private:
         char* cellStart = at;
         std::size_t copied = 0;
         const auto copyUpTo = [&](std::size_t pos) { at = Put(at, s.substr(copied, pos - copied)); };
-        // Report rows hold a byte to look at every few bytes: the hits are taken sixteen
-        // bytes at a time.
-        for (std::size_t block = 0; block < s.size(); block += 16) {
-            for (unsigned hits = kPlainRowBytes.Hits(s, block); hits != 0; hits &= hits - 1) {
+        // Report rows hold a byte to look at every few bytes: the hits are taken 64 bytes at
+        // a time.
+        for (std::size_t block = 0; block < s.size(); block += 64) {
+            for (std::uint64_t hits = kPlainRowBytes.Hits(s, block); hits != 0; hits &= hits - 1) {
                 const std::size_t pos = block + static_cast<std::size_t>(std::countr_zero(hits));
                 if (pos < copied) continue;  // a byte of a separator or line break written already
                 const char c = s[pos];
