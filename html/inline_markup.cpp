@@ -4,7 +4,6 @@
 #include "html/byte_finder.h"
 #include "html/html_chars.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
