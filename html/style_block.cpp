@@ -61,12 +61,13 @@ void StyleBlockPlacer::Release(bool blockAfterFirst)
             std::size_t size = 0;
             std::memcpy(&size, block.data() + pos, sizeof size);
             pos += sizeof size;
-            next_.Put(std::string_view(block).substr(pos, size));
+            next_.PutLasting(std::string_view(block).substr(pos, size));
             pos += size;
             if (blockAfterFirst)
-                for (std::string_view line : kStyleBlock) next_.Put(line);
+                for (std::string_view line : kStyleBlock) next_.PutLasting(line);
             blockAfterFirst = false;
         }
+        next_.Settle();
         std::string().swap(block);
     }
     blocks_.clear();
