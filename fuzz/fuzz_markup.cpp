@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PageFrame frame;
         frame.Title = kTitle;
         frame.StyleLines = kHeadLines;
-        // Few lines per step, so that a long input takes several runs.
+        // Steps of three lines: the page asks for ranges of steps, not of lines.
         const std::size_t steps = (lines.size() + 2) / 3;
         const PageBody body{steps, [&lines](std::size_t from, std::size_t to, const MarkupLineTarget& line) {
                                 for (std::size_t i = 3 * from; i < 3 * to && i < lines.size(); ++i) line(lines[i]);

@@ -11,7 +11,7 @@ namespace {
 
 // Steps per run: long enough that handing a run over costs nothing worth counting, short
 // enough that the progress moves and a run's markup takes little memory.
-constexpr std::size_t kStepsPerRun = 2048;
+constexpr std::size_t kStepsPerRun = 8192;
 
 LineList WriteRun(const PageBody& body, std::size_t from, std::size_t to)
 {

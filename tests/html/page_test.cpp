@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ TEST(WritePage, GivesTheHtmlOfTheEngineOnRandomDocuments)
     for (int n = 0; n < 600; ++n) {
         const PageFrame frame = Frame(n % 5 == 0 ? "" : "#ffeedd");
         std::vector<std::string> lines;
-        const std::size_t length = n % 50 == 0 ? 6000 : std::uniform_int_distribution<std::size_t>(0, 40)(random);
+        const std::size_t length = n % 50 == 0 ? 20000 : std::uniform_int_distribution<std::size_t>(0, 40)(random);
         for (std::size_t k = 0; k < length; ++k) lines.push_back(pieces[piece(random)]);
         std::string all;
         for (std::size_t k = 0; k < std::min<std::size_t>(lines.size(), 40); ++k) all += lines[k] + " | ";
@@ -95,17 +96,19 @@ TEST(WritePage, GivesTheHtmlOfTheEngineOnRandomDocuments)
 TEST(WritePage, WritesALongTableAcrossRuns)
 {
     std::vector<std::string> lines{".tb kopf; fuss"};
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 20000; ++i)
         lines.push_back(std::to_string(i) + (i % 3 == 0 ? "\t{Z}\x84" : "{Z}b") + std::string(i % 40, 'x'));
     lines.push_back(".et");
     const std::string page = AsPage(Frame(), lines);
     EXPECT_TRUE(SameLines(InOnePiece(Frame(), lines), page));
-    EXPECT_NE(page.find("<tfoot><tr><td>4999</td><td>b" + std::string(39, 'x') + "</td></tr></tfoot>"), std::string::npos);
+    EXPECT_NE(page.find("<tfoot><tr><td>19999</td><td>b" + std::string(19999 % 40, 'x') + "</td></tr></tfoot>"),
+              std::string::npos);
 }
 
 TEST(WritePage, ReportsProgressInStepsAfterEachRun)
 {
-    for (const std::size_t steps : {std::size_t{0}, std::size_t{1}, std::size_t{2048}, std::size_t{5000}}) {
+    std::size_t mostRuns = 0;
+    for (const std::size_t steps : {std::size_t{0}, std::size_t{1}, std::size_t{8192}, std::size_t{20000}}) {
         std::vector<std::pair<std::size_t, std::size_t>> asked;
         const PageBody body{steps, [&asked](std::size_t from, std::size_t to, const MarkupLineTarget& line) {
                                 asked.emplace_back(from, to);
@@ -124,12 +127,14 @@ TEST(WritePage, ReportsProgressInStepsAfterEachRun)
         for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i].first, asked[i - 1].second);
         ASSERT_EQ(done.size(), asked.size()) << steps;
         for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(done[i], asked[i].second);
+        mostRuns = std::max(mostRuns, asked.size());
     }
+    EXPECT_GT(mostRuns, 1u) << "no page took more than one run";
 }
 
 TEST(WritePage, PassesOnWhatTheBodyThrew)
 {
-    const PageBody body{10000, [](std::size_t from, std::size_t, const MarkupLineTarget& line) {
+    const PageBody body{100000, [](std::size_t from, std::size_t, const MarkupLineTarget& line) {
                             if (from > 0) throw std::runtime_error("kaputt");
                             line("x");
                         }};
