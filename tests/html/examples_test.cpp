@@ -1,8 +1,8 @@
 // Runs the markup example files: every case's markup through the engine, compared line by
 // line with its HTML, and the cases with a title once more as a page. Each case is a test of
 // its own, named after its file and title, so that one section or case runs alone:
-//   html_tests --gtest_filter='Cases/MarkupExample.*/tables_*'
-//   html_tests --gtest_filter='Cases/MarkupExample.*/inline_L116_*'
+//   html_tests --gtest_filter='Cases/*/tables_*'
+//   html_tests --gtest_filter='*/inline_L123_*'
 #include "html/page.h"
 #include "html/vektext.h"
 #include "tests/html/markup_examples.h"
