@@ -212,7 +212,7 @@ private:
             // Braces inside a cell code already passed are skipped; any "{Z" or "{z" ends a cell.
             if (brace < pos || brace + 1 >= s.size() || (s[brace + 1] != 'Z' && s[brace + 1] != 'z')) continue;
             // A "{Z" that is never closed cannot split the row: the rest is the last cell.
-            const std::size_t close = FindChar(s, '}', brace + 2);
+            const std::size_t close = s.find('}', brace + 2);
             if (close == std::string_view::npos) break;
             at = WriteCell(s, pos, brace, column++, boldHeadRow, at, out);
             pos = close + 1;
