@@ -1,14 +1,18 @@
 // The markup engine on report-like documents: whole conversions by document size (the time
-// must grow linearly), the streaming conversion, and the worst cases for the parts that
-// could grow faster: one very long line, many clean-up lines, a long head in front.
+// must grow linearly), the conversion into a sink, the worst cases for the parts that could
+// grow faster (one very long line, many clean-up lines, a long head in front), and the fast
+// copy for plain table rows against the general cell writer.
 #include "bench/markup_generator.h"
 #include "html/inline_markup.h"
+#include "html/tabdata.h"
+#include "html/table_stream.h"
 #include "html/vektext.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pendrix::bench {
 namespace {
@@ -110,6 +114,34 @@ void BM_CleanupHeavy(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CleanupHeavy)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Report rows through the general cell writer and through the fast copy for plain rows,
+// which the table writer keeps only as long as this shows that it pays.
+void BM_PlainTableRows(benchmark::State& state)
+{
+    const RowCells cells = state.range(0) != 0 ? RowCells::PlainCopy : RowCells::General;
+    TTabData tab;
+    tab.ParseOptions(".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L | L | R", 100, 100);
+    const TTableLook look{"#FFEADF", "#FFE0CF", "Courier New,courier,monospace"};
+    std::vector<std::string> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows.push_back("Mo, " + std::to_string(10 + i % 18) + ".01.05{Z}" + std::to_string(i * 7 % 10000) +
+                       ",00 km{Z}" + std::to_string(i % 3) + ":" + std::to_string(10 + i % 50) +
+                       ":00{Z}5:" + std::to_string(10 + i % 50) + "{Z}Dauerlauf M\xfcnchen & Umgebung{Z}" +
+                       (i % 4 == 0 ? "Knie \"zwickt\"_etwas" : "") + "{Z}" + std::to_string(i % 190));
+    std::size_t bytes = 0;
+    for (const std::string& row : rows) bytes += row.size();
+    for (auto _ : state) {
+        NullSink sink;
+        TTableStream table;
+        table.Begin(tab, look, sink, cells);
+        for (const std::string& row : rows) table.Add(row);
+        table.End();
+        benchmark::DoNotOptimize(sink.bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_PlainTableRows)->Arg(0)->Arg(1)->ArgName("plain_copy");
 
 }  // namespace
 }  // namespace pendrix::bench

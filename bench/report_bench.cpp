@@ -1,8 +1,9 @@
 // The unit report over a large diary must take less time than loading that diary: both are
 // measured here on the same 200 000 generated units, the report in the table style from the
 // first to the last unit (markup lines and the HTML page), loading from the diary file. The
-// report writes its markup on a helper thread while the engine converts it, so times are
-// wall-clock and the CPU column counts every thread of the process.
+// page has the markup of the next run of units written on another thread while the engine
+// converts the run before, so times are wall-clock and the CPU column counts every thread of
+// the process.
 #include "bench/diary_generator.h"
 #include "core/diary_file.h"
 #include "reports/report_builder.h"

@@ -1,7 +1,7 @@
 // pendrix-cli markup: translates markup lines (Windows-1252, CR LF or LF line ends) into
 // HTML with CR LF line ends. With --title the document head and foot are added as the report
-// windows add them; without it the output is the plain conversion of the lines. The HTML
-// streams out as it is made, so long documents need little more memory than their markup.
+// windows add them; without it the output is the plain conversion of the lines. Each line is
+// converted as it is read, so a long document is never kept as markup.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "core/encoding.h"
@@ -49,18 +49,23 @@ bool ParseArgs(const Args& args, MarkupOptions& options)
     return options.Title || options.HeadLines.empty();
 }
 
-bool ReadMarkup(const std::string& fileName, TVektext& engine)
+// Converts the lines of the open file, with the head and foot when the options ask for them;
+// false after reporting a read error.
+bool ConvertMarkup(TTextFile& in, const std::string& inName, const MarkupOptions& options, TVektext& engine,
+                   LineSink& out)
 {
-    TTextFile file;
-    const std::string name = fileName.empty() ? "/dev/stdin" : fileName;
-    if (!OpenForRead(file, name, "Konnte & nicht \xf6" "ffnen.")) return false;
+    engine.BeginLines(out);
+    if (options.Title)
+        for (const std::string& line : DocumentHead(*options.Title, options.HeadLines, engine.PageColor))
+            engine.ConvertLine(line);
     std::string_view line;
-    while (ReadLine(file, line)) engine.Add(line);
-    if (file.Error() != 0) {
-        ReportError("Konnte " + Utf8ToWin1252(name) + " nicht lesen (" + SystemErrorText(file.Error()) + ").");
-        return false;
-    }
-    return true;
+    while (ReadLine(in, line)) engine.ConvertLine(line);
+    if (options.Title)
+        for (const std::string& foot : DocumentFoot()) engine.ConvertLine(foot);
+    engine.EndLines();
+    if (in.Error() == 0) return true;
+    ReportError("Konnte " + Utf8ToWin1252(inName) + " nicht lesen (" + SystemErrorText(in.Error()) + ").");
+    return false;
 }
 
 class FileLines final : public LineSink {
@@ -106,29 +111,28 @@ int RunMarkup(const Args& args)
     MarkupOptions options;
     if (!ParseArgs(args, options)) return UsageError(FindCommand("markup"));
     StderrSink sink;
+    TTextFile in;
+    const std::string inName = options.In.empty() ? "/dev/stdin" : options.In;
+    if (!OpenForRead(in, inName, "Konnte & nicht \xf6" "ffnen.")) return 1;
     TVektext engine;
-    if (!ReadMarkup(options.In, engine)) return 1;
     if (options.PageColor) engine.PageColor = *options.PageColor;
     if (options.TableColor) engine.TableColor = *options.TableColor;
     if (options.HeaderColor) engine.HeaderColor = *options.HeaderColor;
-    if (options.Title) {
-        engine.WriteHeader(*options.Title, options.HeadLines);
-        engine.WriteFooter();
-    }
+    bool read = false;
     if (!options.Out.empty()) {
-        const auto body = [&engine](TTextFile& file) {
+        const auto body = [&](TTextFile& file) {
             FileLines lines(file);
-            engine.Convert(lines);
+            read = ConvertMarkup(in, inName, options, engine, lines);
         };
-        return WriteFileSafely(options.Out, body, "Konnte & nicht anlegen.", Backup::None) ? 0 : 1;
+        return WriteFileSafely(options.Out, body, "Konnte & nicht anlegen.", Backup::None) && read ? 0 : 1;
     }
     StdoutLines lines;
-    engine.Convert(lines);
+    read = ConvertMarkup(in, inName, options, engine, lines);
     if (const int error = lines.Flush(); error != 0) {
         ReportError(WriteErrorText(kStandardausgabe, error));
         return 1;
     }
-    return 0;
+    return read ? 0 : 1;
 }
 
 }  // namespace pendrix::cli

@@ -1,17 +1,17 @@
 // Fuzzes the markup engine: any bytes, split into lines at LF, must convert without a crash,
-// the same when converted a second time, with the style block in the same place whether its
-// place is predicted before converting or found in the collected lines, and the same when
-// converted while the lines come in (unless that owns up to a body line that came too late). The first byte chooses
-// whether the document head and foot are added.
-#include "html/convert.h"
+// the same when converted a second time, the same when each line comes from a buffer that is
+// overwritten right after it was converted, and, with the document head and foot, the same
+// when written as a page whose body comes in runs of steps. The first byte chooses whether
+// the document head and foot are added.
+#include "html/page.h"
 #include "html/vektext.h"
-#include "html/vektext_stream.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,26 +23,21 @@ public:
     std::string Text;
 };
 
-template <typename F>
-void ForEachLine(std::string_view input, F&& line)
+std::vector<std::string> Lines(std::string_view input)
 {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < input.size()) {
         std::size_t lf = input.find('\n', start);
         if (lf == std::string_view::npos) lf = input.size();
-        line(input.substr(start, lf - start));
+        lines.emplace_back(input.substr(start, lf - start));
         start = lf + 1;
     }
+    return lines;
 }
 
-void Fill(TVektext& engine, std::string_view input, bool withHead)
-{
-    ForEachLine(input, [&engine](std::string_view line) { engine.Add(line); });
-    if (withHead) {
-        engine.WriteHeader("T\xe4tigkeit", {"<meta a>", "{Z}"});
-        engine.WriteFooter();
-    }
-}
+const char* const kTitle = "T\xe4tigkeit";
+const std::vector<std::string> kHeadLines = {"<meta a>", "{Z}"};
 
 void Check(bool ok, const char* what)
 {
@@ -57,41 +52,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0) return 0;
     const bool withHead = (data[0] & 1) != 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::vector<std::string> lines = Lines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
-    TVektext predicted;
-    Fill(predicted, input, withHead);
-    Collect streamed;
-    ConvertDocument(predicted, streamed, true);
-
-    TVektext plain;
-    Fill(plain, input, withHead);
-    Collect collected;
-    ConvertDocument(plain, collected, false);
-    Check(streamed.Text == collected.Text, "predicted style block place differs from the collected one");
-
-    // A document with head and foot converts the same while its lines come in.
+    TVektext engine;
+    for (const std::string& line : lines) engine.Add(line);
     if (withHead) {
-        TVektext engine;
-        Collect whileComing;
-        TVektextStrom strom(engine, whileComing, "T\xe4tigkeit", {"<meta a>", "{Z}"});
-        std::string line;  // one buffer for every line, overwritten after use
-        ForEachLine(input, [&](std::string_view l) {
-            line.assign(l);
-            strom.Add(line);
-            line.assign(line.size(), '#');
-        });
-        // Unless Finish owns up to a body line after the table began.
-        if (strom.Finish())
-            Check(whileComing.Text == collected.Text, "converting while the lines come in differs");
-        else
-            Check(whileComing.Text != collected.Text, "converting while the lines come in says it differs, but does not");
+        engine.WriteHeader(kTitle, kHeadLines);
+        engine.WriteFooter();
     }
+    Collect whole;
+    engine.Convert(whole);
+    Collect again;
+    engine.Convert(again);
+    Check(again.Text == whole.Text, "a second conversion of the same lines differs from the first");
 
-    TVektext twice;
-    Fill(twice, input, withHead);
-    const std::string first = twice.WriteTo();
-    twice.Convert();
-    Check(twice.WriteTo() == first, "a second conversion of the same lines differs from the first");
+    // Lines fed one at a time from one buffer, overwritten after each.
+    Collect fed;
+    TVektext feeder;
+    feeder.BeginLines(fed);
+    std::string buffer;
+    for (std::string_view line : engine.Source) {
+        buffer.assign(line);
+        feeder.ConvertLine(buffer);
+        buffer.assign(buffer.size(), '#');
+    }
+    feeder.EndLines();
+    Check(fed.Text == whole.Text, "lines fed one at a time convert differently");
+
+    if (withHead) {
+        PageFrame frame;
+        frame.Title = kTitle;
+        frame.StyleLines = kHeadLines;
+        // Steps of three lines: the page asks for ranges of steps, not of lines.
+        const std::size_t steps = (lines.size() + 2) / 3;
+        const PageBody body{steps, [&lines](std::size_t from, std::size_t to, const MarkupLineTarget& line) {
+                                for (std::size_t i = 3 * from; i < 3 * to && i < lines.size(); ++i) line(lines[i]);
+                            }};
+        Collect page;
+        WritePage(frame, body, {}, page);
+        Check(page.Text == whole.Text, "the page differs from the engine's conversion");
+    }
     return 0;
 }

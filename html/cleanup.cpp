@@ -33,21 +33,36 @@ bool EndsWith(std::string_view s, const char (&suffix)[N])
 
 void CleanupFilter::Put(std::string_view line)
 {
-    std::string& incoming = Slot(count_);
-    incoming.assign(line);
-    Received(incoming);
+    Owned(count_).assign(line);
+    Slot(count_) = Owned(count_);
+    Received();
 }
 
 void CleanupFilter::Take(std::string& line)
 {
-    std::string& incoming = Slot(count_);
-    incoming.swap(line);
-    Received(incoming);
+    Owned(count_).swap(line);
+    Slot(count_) = Owned(count_);
+    Received();
 }
 
-void CleanupFilter::Received(std::string& incoming)
+void CleanupFilter::PutLasting(std::string_view line)
 {
-    if (count_ > 0) Release(&incoming);
+    Slot(count_) = line;
+    Received();
+}
+
+void CleanupFilter::Settle()
+{
+    for (std::size_t line = count_ < 3 ? 0 : count_ - 3; line < count_; ++line) {
+        if (Slot(line).data() == Owned(line).data()) continue;
+        Owned(line).assign(Slot(line));
+        Slot(line) = Owned(line);
+    }
+}
+
+void CleanupFilter::Received()
+{
+    if (count_ > 0) Release(&Slot(count_));
     ++count_;
 }
 
@@ -58,7 +73,7 @@ void CleanupFilter::Finish()
 }
 
 // Line i = count_ - 1 is final once the line below it (or the end) is known.
-void CleanupFilter::Release(const std::string* below)
+void CleanupFilter::Release(const std::string_view* below)
 {
     const std::size_t i = count_ - 1;
     std::string_view line = Slot(i);
@@ -67,7 +82,7 @@ void CleanupFilter::Release(const std::string* below)
         line.remove_prefix(4);
     if (i >= 1) {
         const std::string_view above = Slot(i - 1);
-        const std::string_view above2 = i >= 2 ? std::string_view(Slot(i - 2)) : std::string_view();
+        const std::string_view above2 = i >= 2 ? Slot(i - 2) : std::string_view();
         bool changed = false;
         // Rule 2: no break right after an empty paragraph line.
         if (StartsWith(above, "<p>") && TrimView(above) == "<p>" && StartsWith(line, "<br>")) {

@@ -21,17 +21,24 @@ public:
     explicit CleanupFilter(LineSink& next) : next_(next) {}
     void Put(std::string_view line) override;
     void Take(std::string& line) override;
+    void PutLasting(std::string_view line) override;
+    // Copies the lasting lines still held back.
+    void Settle() override;
     // Hands on the last line held back; call once after the last Put.
     void Finish();
 
 private:
-    void Release(const std::string* below);
-    void Received(std::string& incoming);
-    std::string& Slot(std::size_t line) { return held_[line % held_.size()]; }
+    void Release(const std::string_view* below);
+    void Received();
+    std::string_view& Slot(std::size_t line) { return held_[line % held_.size()]; }
+    std::string& Owned(std::size_t line) { return owned_[line % owned_.size()]; }
 
     LineSink& next_;
-    std::array<std::string, 4> held_;  // originals of lines i-2, i-1, i and the one below (ring)
-    std::size_t count_ = 0;            // lines received
+    // Originals of lines i-2, i-1, i and the one below (ring): views of lasting lines or of
+    // the copies in owned_.
+    std::array<std::string_view, 4> held_;
+    std::array<std::string, 4> owned_;
+    std::size_t count_ = 0;  // lines received
 };
 
 }  // namespace pendrix

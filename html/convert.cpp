@@ -1,45 +1,19 @@
-// Translation of the engine's markup lines into HTML lines: table blocks are collected and
-// written, ".HG" boxes and dot commands handled, every other line converted as text; then
-// the style block goes in after the body line (only when the document has a table) and the
-// clean-up pass runs over the result.
+// Translation of markup lines into HTML lines, one line at a time: table blocks are written
+// while their rows come in, ".HG" boxes and dot commands handled, every other line converted
+// as text. Every finished line passes the style block placer (which puts the block after the
+// last body line when the document has a table) and then the clean-up pass, which also
+// looks at the style lines, on its way to the sink.
 #include "core/conversions.h"
 #include "html/cleanup.h"
 #include "html/inline_markup.h"
 #include "html/markup_lines.h"
 #include "html/style_block.h"
-#include "html/convert.h"
 #include "html/table_stream.h"
 #include "html/vektext.h"
-
-#include <array>
 
 namespace pendrix {
 
 namespace {
-
-class Collector final : public LineSink {
-public:
-    explicit Collector(LineList& lines) : lines_(lines) {}
-    void Put(std::string_view line) override { lines_.push_back(line); }
-
-private:
-    LineList& lines_;
-};
-
-// Only table rows and ".tb" lines begin tables.
-bool StartsTable(std::string_view line)
-{
-    return IsTableRow(line) || EqualsUpper(FirstWordView(line), ".TB");
-}
-
-// The first character that Trim keeps, or 0. Every line is looked at for it before the
-// conversion, so only its beginning is read.
-char FirstVisibleChar(std::string_view line)
-{
-    for (const char c : line)
-        if (static_cast<unsigned char>(c) > ' ') return c;
-    return '\0';
-}
 
 bool EndsWithPreOff(std::string_view line)
 {
@@ -60,193 +34,102 @@ bool IsMarkupOnly(std::string_view line)
     return TrimView(visible).empty() && !TrimView(line).empty();
 }
 
-enum class BodyAnswer { No, Yes, Unsure };
-
-// Whether a line outside a table yields a line that starts the document body. The answer
-// does not depend on the engine's state except for one odd case, a text converting to
-// "<body" and a blank, which is a body line only when a line break follows it.
-BodyAnswer YieldsBodyLine(std::string_view line, std::int32_t lineWidth, std::string& html)
-{
-    // Plain text never yields "<" and a tag of its own codes never "<body": such a line
-    // starts with a raw or link code, or it is a rule line.
-    const char first = FirstVisibleChar(line);
-    if (first != '{' && first != '.') return BodyAnswer::No;
-    if (StartsTable(line) || EqualsUpper(FirstWordView(line), ".HG")) return BodyAnswer::No;
-    html.clear();
-    bool pre = false;
-    const DotCommand dot = DotCommandOf(line);
-    if (dot == DotCommand::Rule) {
-        const std::string rule = RuleText(line, lineWidth);
-        if (rule.empty()) return BodyAnswer::No;
-        ConvertInline(rule, pre, html);
-        html += "<br>";
-        return IsBodyLine(html) ? BodyAnswer::Yes : BodyAnswer::No;
-    }
-    const std::string_view t = TrimView(line);
-    const bool raw = t.substr(0, 2) == "{*";
-    if (dot != DotCommand::None || !(raw || FindLinkCode(t.substr(0, 2), 0) == 0)) return BodyAnswer::No;
-    ConvertInline(line, pre, html);
-    LineBreaksToHtml(html, 0);
-    if (html.empty()) return BodyAnswer::No;
-    const bool alone = IsBodyLine(html);
-    html += "<br>";
-    if (alone != IsBodyLine(html)) return BodyAnswer::Unsure;
-    return alone ? BodyAnswer::Yes : BodyAnswer::No;
-}
-
-// Where the style block goes, found before converting so that the lines can stream: after
-// the last line that yields a body line, at the top when there is none, nowhere without a
-// table; Unknown when that cannot be told in advance.
-struct StylePlace {
-    enum Kind { Nowhere, Top, AfterLine, Unknown } Where = Nowhere;
-    std::size_t Line = 0;
-};
-
-StylePlace FindStylePlace(const LineList& source, std::int32_t lineWidth)
-{
-    std::string scratch;
-    std::string html;
-    bool table = false;
-    for (std::string_view raw : source) {
-        const char first = FirstVisibleChar(raw);
-        if (first != '.' && raw.find('{') == std::string_view::npos) continue;
-        if (StartsTable(PrepareLine(raw, scratch))) {
-            table = true;
-            break;
-        }
-    }
-    if (!table) return {};
-    for (std::size_t k = source.size(); k-- > 0;) {
-        const char first = FirstVisibleChar(source[k]);
-        if (first != '{' && first != '.') continue;
-        switch (YieldsBodyLine(PrepareLine(source[k], scratch), lineWidth, html)) {
-        case BodyAnswer::Yes: return {StylePlace::AfterLine, k};
-        case BodyAnswer::Unsure: return {StylePlace::Unknown, 0};
-        case BodyAnswer::No: break;
-        }
-    }
-    return {StylePlace::Top, 0};
-}
-
-// The literal way for documents whose body line depends on the line mode: every line
-// collected first, the style block put after the last body line.
-void PutWithStyleBlock(const LineList& lines, LineSink& sink)
-{
-    std::size_t after = 0;  // 0: at the top, else after line after - 1
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        if (IsBodyLine(lines[i])) {
-            after = i + 1;
-            break;
-        }
-    }
-    if (after == 0) PutStyleBlock(sink);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        sink.Put(lines[i]);
-        if (i + 1 == after) PutStyleBlock(sink);
-    }
-}
-
 }  // namespace
 
-void TVektext::Convert(LineSink& sink) { ConvertDocument(*this, sink, true); }
+struct TVektext::Document {
+    explicit Document(LineSink& sink) : cleanup(sink), placer(cleanup) {}
 
-void TVektext::ConvertSource(LineSink& sink, bool predictStylePlace)
+    CleanupFilter cleanup;
+    StyleBlockPlacer placer;  // hands on to cleanup
+    TTableStream table;
+    StyleBlockPlacer::Mark tableMark;  // where the open table began
+    std::string scratch;
+    std::string html;
+};
+
+TVektext::TVektext() = default;
+TVektext::~TVektext() = default;
+TVektext::TVektext(TVektext&&) noexcept = default;
+TVektext& TVektext::operator=(TVektext&&) noexcept = default;
+
+void TVektext::Convert(LineSink& sink)
+{
+    BeginLines(sink);
+    const std::size_t total = Source.size();
+    for (std::size_t i = 0; i < total; ++i) {
+        ConvertLine(Source[i]);
+        if (Progress) Progress(i + 1, total);
+    }
+    EndLines();
+}
+
+void TVektext::BeginLines(LineSink& sink)
 {
     InPre = false;
     LineMode = false;
-    // A table left open by an earlier conversion belongs to that one.
     InTable = false;
-    TableCopies.clear();
-
-    CleanupFilter cleanup(sink);
-    LineList collected;
-    Collector collector(collected);
-    StylePlace place = FindStylePlace(Source, LineWidth);
-    if (!predictStylePlace && place.Where != StylePlace::Nowhere) place.Where = StylePlace::Unknown;
-    LineSink& target = place.Where == StylePlace::Unknown ? static_cast<LineSink&>(collector) : cleanup;
-    if (place.Where == StylePlace::Top) PutStyleBlock(cleanup);
-
-    std::string scratch;
-    std::string html;
-    const std::size_t total = Source.size();
-    // A table still open at the end is not written: only when the last line leaves none
-    // open can a table be written while its rows come in.
-    const bool holdTables = total > 0 && StartsTable(PrepareLine(Source[total - 1], scratch));
-    TTableStream table;
-    for (std::size_t i = 0; i < total; ++i) {
-        const std::string_view line = PrepareLine(Source[i], scratch);
-        if (ConvertLine(table, line, Source[i], target, holdTables, html) && place.Where == StylePlace::AfterLine &&
-            i == place.Line)
-            PutStyleBlock(cleanup);
-        if (Progress) Progress(i + 1, total);
-    }
-    // A table still open at the end is not written: every document ends with its foot.
-    table.Drop();
-    if (place.Where == StylePlace::Unknown) PutWithStyleBlock(collected, cleanup);
-    cleanup.Finish();
+    document_ = std::make_unique<Document>(sink);
 }
 
-bool TVektext::ConvertLine(TTableStream& table, std::string_view line, std::string_view source, LineSink& target,
-                           bool holdTables, std::string& html)
+void TVektext::ConvertLine(std::string_view source)
 {
+    Document& d = *document_;
+    const std::string_view line = PrepareLine(source, d.scratch);
     if (InTable) {
         if (EqualsUpper(line, ".ET")) {
-            EndTable(table);
-            return false;
+            EndTable();
+            return;
         }
         if (IsTableRow(line)) {
-            AddTableRow(table, line, source);
-            return false;
+            d.table.Add(line);
+            return;
         }
-        EndTable(table);
+        EndTable();
     }
     if (IsTableRow(line)) {
         TabData.Reset();
-        BeginTable(table, target, holdTables);
-        AddTableRow(table, line, source);
+        BeginTable();
+        d.table.Add(line);
     } else if (const std::string_view word = FirstWordView(line); EqualsUpper(word, ".TB")) {
         TabData.ParseOptions(line, FixedFontPercent, PropFontPercent);
-        BeginTable(table, target, holdTables);
+        BeginTable();
     } else if (EqualsUpper(word, ".HG")) {
-        html.clear();
-        AppendBackground(line, html);
-        target.Take(html);
+        d.html.clear();
+        AppendBackground(line, d.html);
+        d.placer.Take(d.html);
     } else {
-        ZeileZuHTML(line, html);
-        target.Take(html);
+        ZeileZuHTML(line, d.html);
+        d.placer.Take(d.html);
     }
-    return true;
 }
 
-void TVektext::BeginTable(TTableStream& table, LineSink& sink, bool hold)
+void TVektext::EndLines()
 {
+    Document& d = *document_;
+    // A table still open at the end is not written: every page ends with its foot, which
+    // closes it. Its lines are still held by the placer.
+    if (InTable) {
+        d.table.Drop();
+        d.placer.DropBackTo(d.tableMark);
+        InTable = false;
+    }
+    d.placer.Finish();
+    d.cleanup.Finish();
+    document_.reset();
+}
+
+void TVektext::BeginTable()
+{
+    Document& d = *document_;
     InTable = true;
-    table.Begin(TabData, TTableLook{TableColor, HeaderColor, FontFamily}, sink, hold);
+    d.placer.TableSeen();
+    d.tableMark = d.placer.GetMark();
+    d.table.Begin(TabData, TTableLook{TableColor, HeaderColor, FontFamily}, d.placer);
 }
 
-// A row is handed on as a view of the source unless preparing changed it: a long table then
-// costs no copy of its rows. While streaming, the line is gone once the next one comes: the
-// table writer holds on to the last two rows, which are kept apart.
-void TVektext::AddTableRow(TTableStream& table, std::string_view line, std::string_view source)
+void TVektext::EndTable()
 {
-    if (streaming_) {
-        std::string& row = streamRows_[streamRow_++ % streamRows_.size()];
-        row.assign(line);
-        table.Add(row);
-        return;
-    }
-    if (line.data() == source.data()) {
-        table.Add(line);
-        return;
-    }
-    TableCopies.push_back(line);
-    table.Add(TableCopies.back());
-}
-
-void TVektext::EndTable(TTableStream& table)
-{
-    table.End();
-    TableCopies.clear();
+    document_->table.End();
     InTable = false;
 }
 
@@ -310,11 +193,6 @@ void TVektext::ConvertTextLine(std::string_view line, std::string& html)
         return;
     }
     html = "<p>";
-}
-
-void ConvertDocument(TVektext& engine, LineSink& sink, bool predictStylePlace)
-{
-    engine.ConvertSource(sink, predictStylePlace);
 }
 
 }  // namespace pendrix

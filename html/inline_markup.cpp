@@ -6,10 +6,13 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace pendrix {
 
 namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool ContainsScript(std::string_view raw)
 {
@@ -41,6 +44,85 @@ private:
 
 // The first bytes of the keys of the character table: the high ones are all looked at.
 const ByteFinder kKeyStarts({'&', '<', '>', '"', '_', '{', 0x1C}, true);
+
+// Where a raw segment's text stands in the converted text, as offsets from its start.
+struct RawSpan {
+    std::size_t Begin;
+    std::size_t End;
+    bool Dropped = false;
+};
+
+// A run of letters that reads "script" in any letter case: the whole word, and whether it
+// begins with it.
+struct ScriptWord {
+    std::size_t Begin;
+    std::size_t End;
+    bool Starts;
+};
+
+std::vector<ScriptWord> ScriptWords(std::string_view text)
+{
+    std::vector<ScriptWord> words;
+    for (std::size_t pos = 0; pos + 6 <= text.size();) {
+        if (!ContainsScript(text.substr(pos, 6))) {
+            ++pos;
+            continue;
+        }
+        ScriptWord word{pos, pos + 6, false};
+        while (word.Begin > 0 && IsAsciiLetter(text[word.Begin - 1])) --word.Begin;
+        while (word.End < text.size() && IsAsciiLetter(text[word.End])) ++word.End;
+        word.Starts = word.Begin == pos;
+        words.push_back(word);
+        pos = word.End;
+    }
+    return words;
+}
+
+// Raw text is judged as it stands in the converted text, joined with what is around it: a
+// raw segment yields nothing when it holds letters of a word that reads "script", or when
+// such a word begins with "script" right where the segment ends, or when it stands right
+// before a segment that yields nothing. Dropping segments joins their neighbours, so the
+// judgement is repeated until it drops nothing more. Plain text that reads "script" on its
+// own is left alone, like "Description" between "<b>" and "</b>".
+char* DropScriptRawText(char* const text, char* end, std::vector<RawSpan>& spans)
+{
+    for (;;) {
+        const std::vector<ScriptWord> words = ScriptWords(std::string_view(text, static_cast<std::size_t>(end - text)));
+        if (words.empty()) return end;
+        bool dropped = false;
+        std::size_t w = 0;
+        for (RawSpan& span : spans) {
+            while (w < words.size() && words[w].End < span.Begin) ++w;
+            for (std::size_t v = w; v < words.size() && words[v].Begin <= span.End; ++v) {
+                const ScriptWord& word = words[v];
+                if ((span.Begin < word.End && span.End > word.Begin) || (span.End == word.Begin && word.Starts))
+                    span.Dropped = dropped = true;
+            }
+        }
+        for (std::size_t j = spans.size(); j-- > 1;)
+            if (spans[j].Dropped && spans[j - 1].End == spans[j].Begin) spans[j - 1].Dropped = dropped = true;
+        if (!dropped) return end;
+        // The text without the dropped segments; the others move up.
+        char* out = text;
+        std::size_t kept = 0;  // bytes before this offset are handled
+        std::size_t removed = 0;
+        std::vector<RawSpan> left;
+        for (const RawSpan& span : spans) {
+            if (!span.Dropped) {
+                left.push_back({span.Begin - removed, span.End - removed});
+                continue;
+            }
+            std::memmove(out, text + kept, span.Begin - kept);
+            out += span.Begin - kept;
+            kept = span.End;
+            removed += span.End - span.Begin;
+        }
+        const auto rest = static_cast<std::size_t>(end - text) - kept;
+        std::memmove(out, text + kept, rest);
+        end = out + rest;
+        spans = std::move(left);
+    }
+}
 
 void PutLink(std::string_view x, HtmlWriter& out)
 {
@@ -108,6 +190,11 @@ void ConvertInline(std::string_view text, bool& inPre, std::string& out)
 char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
 {
     HtmlWriter html(at);
+    thread_local std::vector<RawSpan> rawSpans;
+    rawSpans.clear();
+    const auto finished = [&] {
+        return rawSpans.empty() ? html.At() : DropScriptRawText(at, html.At(), rawSpans);
+    };
     // Most cells and many lines hold nothing to convert.
     std::size_t pos = kKeyStarts.Next(text, 0);
     if (pos == text.size()) {
@@ -138,9 +225,13 @@ char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
                 endPlain(copied, pos);
                 // The closing "*}" is looked for after the opening, so "{*}" is not closed by itself.
                 const std::size_t close = text.find("*}", pos + 2);
-                if (close == std::string_view::npos) return html.At();
+                if (close == std::string_view::npos) return finished();
                 const std::string_view x = text.substr(pos + 2, close - pos - 2);
-                if (!ContainsScript(x)) html.Put(x);
+                if (!x.empty() && !ContainsScript(x)) {
+                    const auto begin = static_cast<std::size_t>(html.At() - at);
+                    html.Put(x);
+                    rawSpans.push_back({begin, begin + x.size(), false});
+                }
                 pos = copied = close + 2;
                 rawAhead = kNotLooked;
                 continue;
@@ -150,7 +241,7 @@ char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
                 if (rawAhead == std::string_view::npos) {
                     endPlain(copied, pos);
                     const std::size_t close = text.find('}', pos + 2);
-                    if (close == std::string_view::npos) return html.At();
+                    if (close == std::string_view::npos) return finished();
                     PutLink(text.substr(pos + 2, close - pos - 2), html);
                     pos = copied = close + 1;
                     continue;
@@ -169,7 +260,7 @@ char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
         pos = copied = pos + e.Key.size();
     }
     endPlain(copied, size);
-    return html.At();
+    return finished();
 }
 
 }  // namespace pendrix

@@ -10,7 +10,9 @@ namespace pendrix {
 
 // Appends the HTML of text to out. Preformatted codes in plain segments set or clear inPre.
 // A raw segment is copied unchanged unless it mentions "script" in any letter case, because
-// report texts may come from other people's diaries and must never run code in the browser.
+// report texts may come from other people's diaries and must never run code in the browser;
+// nor may raw segments make the word together: raw text is judged as it stands joined in the
+// result, with the letters right after it and, where it begins with a letter, right before it.
 void ConvertInline(std::string_view text, bool& inPre, std::string& out);
 
 // For callers that put many texts into one buffer: writes the HTML of text at `at`, which has

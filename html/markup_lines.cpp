@@ -156,11 +156,11 @@ bool EqualsUpper(std::string_view text, std::string_view upperWord)
 bool IsTableRow(std::string_view line)
 {
     // Text lines are long and seldom hold a brace: the library search is the fast one here.
-    for (std::size_t pos = line.find('{'); pos != std::string_view::npos; pos = FindChar(line, '{', pos + 1)) {
+    for (std::size_t pos = line.find('{'); pos != std::string_view::npos; pos = line.find('{', pos + 1)) {
         if (pos + 1 >= line.size() || !IsZ(line[pos + 1])) continue;
         if (pos + 2 >= line.size()) return false;
         if (line[pos + 2] == '}') return true;
-        return line[pos + 2] == ' ' && FindChar(line, '}', pos + 3) != std::string_view::npos;
+        return line[pos + 2] == ' ' && line.find('}', pos + 3) != std::string_view::npos;
     }
     return false;
 }

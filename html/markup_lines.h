@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,25 +12,6 @@ namespace pendrix {
 // The DOS umlauts replaced by their Windows letters and tabs expanded to stops every 8
 // columns. Returns line itself when there is nothing to change, else the text in scratch.
 std::string_view PrepareLine(std::string_view line, std::string& scratch);
-
-// Position of c at or after from, or npos. Cells and rows are short and full of braces, where
-// the library search costs more in calls than it saves; this looks at eight bytes at a time.
-inline std::size_t FindChar(std::string_view text, char c, std::size_t from)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
-    std::size_t pos = from;
-    for (; pos + 8 <= text.size(); pos += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        const std::uint64_t x = word ^ pattern;
-        if (((x - kOnes) & ~x & kHighBits) != 0) break;
-    }
-    for (; pos < text.size(); ++pos)
-        if (text[pos] == c) return pos;
-    return std::string_view::npos;
-}
 
 // Views on the line with the same meaning as Trim and FirstWord of the conversions.
 std::string_view TrimView(std::string_view text);

@@ -2,7 +2,9 @@
 
 #include "html/markup_lines.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace pendrix {
 
@@ -14,78 +16,61 @@ constexpr std::array<std::string_view, 3> kStyleBlock{
     "</style>",
 };
 
-}  // namespace
+constexpr std::size_t kBlockSize = 256 * 1024;
 
-void PutStyleBlock(LineSink& sink)
-{
-    for (std::string_view line : kStyleBlock) sink.Put(line);
-}
+}  // namespace
 
 void StyleBlockPlacer::Put(std::string_view line)
 {
-    if (Placed(line)) {
-        next_.Put(line);
-        return;
-    }
-    Hold(line);
-}
-
-void StyleBlockPlacer::Take(std::string& line)
-{
-    if (Placed(line)) {
-        next_.Take(line);
-        return;
-    }
-    Hold(line);
-}
-
-// Whether the line passes at once: the block is in, or goes in now that the document has
-// shown a table and a body line and this line is none. A body line after the block loses
-// the bet.
-bool StyleBlockPlacer::Placed(std::string_view line)
-{
-    if (placed_) {
-        if (IsBodyLine(line)) lost_ = true;
-        return true;
-    }
-    if (!table_ || !bodySeen_ || IsBodyLine(line)) return false;
-    PlaceBlock();
-    placed_ = true;
-    return true;
-}
-
-// The block behind the last body line, which starts what is held, or in front of everything
-// when there was none.
-void StyleBlockPlacer::PlaceBlock()
-{
-    if (bodySeen_) next_.Put(held_[0]);
-    PutStyleBlock(next_);
-    for (std::size_t i = bodySeen_ ? 1 : 0; i < held_.size(); ++i) next_.Put(held_[i]);
-    held_.clear();
-}
-
-void StyleBlockPlacer::Hold(std::string_view line)
-{
     if (IsBodyLine(line)) {
-        Release();
+        Release(false);
         bodySeen_ = true;
     }
-    held_.push_back(line);
+    const std::size_t size = line.size();
+    if (blocks_.empty() || blocks_.back().size() + sizeof size + size > kBlockSize) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::max(kBlockSize, sizeof size + size));
+    }
+    std::string& block = blocks_.back();
+    block.append(reinterpret_cast<const char*>(&size), sizeof size).append(line);
 }
 
-bool StyleBlockPlacer::Finish()
+StyleBlockPlacer::Mark StyleBlockPlacer::GetMark() const
 {
-    if (table_ && !placed_)
-        PlaceBlock();
-    else
-        Release();
-    return !lost_;
+    return blocks_.empty() ? Mark{} : Mark{blocks_.size() - 1, blocks_.back().size()};
 }
 
-void StyleBlockPlacer::Release()
+void StyleBlockPlacer::DropBackTo(Mark mark)
 {
-    for (std::string_view line : held_) next_.Put(line);
-    held_.clear();
+    if (blocks_.empty()) return;
+    blocks_.resize(mark.Block + 1);
+    blocks_.back().resize(mark.Bytes);
+}
+
+void StyleBlockPlacer::Finish()
+{
+    if (table_ && !bodySeen_)
+        for (std::string_view line : kStyleBlock) next_.Put(line);
+    Release(table_ && bodySeen_);
+}
+
+void StyleBlockPlacer::Release(bool blockAfterFirst)
+{
+    for (std::string& block : blocks_) {
+        for (std::size_t pos = 0; pos < block.size();) {
+            std::size_t size = 0;
+            std::memcpy(&size, block.data() + pos, sizeof size);
+            pos += sizeof size;
+            next_.PutLasting(std::string_view(block).substr(pos, size));
+            pos += size;
+            if (blockAfterFirst)
+                for (std::string_view line : kStyleBlock) next_.PutLasting(line);
+            blockAfterFirst = false;
+        }
+        next_.Settle();
+        std::string().swap(block);
+    }
+    blocks_.clear();
 }
 
 }  // namespace pendrix

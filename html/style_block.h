@@ -2,43 +2,50 @@
 // right after its last body line, or at the very top when it has none.
 #pragma once
 
-#include "html/line_list.h"
 #include "html/line_sink.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pendrix {
 
-void PutStyleBlock(LineSink& sink);
-
-// Puts the style block into a document while its lines pass. Lines are held until the
-// document has shown a table and a body line; then the block goes in behind the last body
-// line and everything after it passes at once, on the bet that no further body line comes,
-// which would want the block behind it. Lines before the first body line are held as well,
-// for a document without one gets the block in front of everything.
+// Puts the style block into a document while its lines pass on to next. Which body line is
+// the last one is known only at the end, so the lines from the latest body line on (from the
+// start while there is none) are held; a new body line lets everything before it go.
+//
+// No line of a table is a body line (each begins with "<t" or "</t"), so the lines of a table
+// are all held until the document ends or a body line follows the table: a table that never
+// ends can still be taken back (GetMark, DropBackTo).
 class StyleBlockPlacer final : public LineSink {
 public:
+    struct Mark {
+        std::size_t Block = 0;
+        std::size_t Bytes = 0;
+    };
+
     explicit StyleBlockPlacer(LineSink& next) : next_(next) {}
     void Put(std::string_view line) override;
-    void Take(std::string& line) override;
     // The document has a table: it gets the block.
     void TableSeen() { table_ = true; }
-    // Hands on the lines held, with the block where it belongs. False when the bet was lost:
-    // a body line came after the block had gone in, so the block is not where it belongs.
-    bool Finish();
+    // The place after the lines so far, and going back to it; only lines passed since the
+    // mark, with no body line among them, can be taken back.
+    Mark GetMark() const;
+    void DropBackTo(Mark mark);
+    // Hands on what is held, with the block where it belongs; call once after the last line.
+    void Finish();
 
 private:
-    bool Placed(std::string_view line);
-    void Hold(std::string_view line);
-    void PlaceBlock();
-    void Release();
+    // Hands on the held lines, the style block behind the first when blockAfterFirst.
+    void Release(bool blockAfterFirst);
 
     LineSink& next_;
-    LineList held_;
+    // The held lines, each as its length and its bytes, in blocks that are freed as soon as
+    // their lines are handed on: a page held to its end costs its own size once.
+    std::vector<std::string> blocks_;
     bool table_ = false;
-    bool bodySeen_ = false;
-    bool placed_ = false;  // the block went in; lines pass at once
-    bool lost_ = false;
+    bool bodySeen_ = false;  // the held lines begin with the latest body line
 };
 
 }  // namespace pendrix

@@ -150,7 +150,8 @@ CellTags TagsOf(const TTabData& tab, std::size_t c)
 
 class RowWriter {
 public:
-    RowWriter(const TTabData& tab, const TTableLook& look) : tab_(tab), look_(look)
+    RowWriter(const TTabData& tab, const TTableLook& look, RowCells cells)
+        : tab_(tab), look_(look), plainCopy_(cells == RowCells::PlainCopy)
     {
         // Past the formatted columns every cell is a plain "<td>".
         const std::size_t formatted =
@@ -173,7 +174,7 @@ public:
         const bool boldHeadRow = r == 0 && (tab_.BoldHead || tab_.BoldUnderlinedHead);
         bool bold = boldHeadRow;
         // A plain row has no bold mark, so its cells can be written before the row's tag.
-        const char* const plainEnd = WritePlainCells(s, boldHeadRow);
+        const char* const plainEnd = plainCopy_ ? WritePlainCells(s, boldHeadRow) : nullptr;
         if (plainEnd == nullptr) {
             ScanRow(s, scan_);
             if (scan_.BoldMark != std::string_view::npos) {
@@ -211,7 +212,7 @@ private:
             // Braces inside a cell code already passed are skipped; any "{Z" or "{z" ends a cell.
             if (brace < pos || brace + 1 >= s.size() || (s[brace + 1] != 'Z' && s[brace + 1] != 'z')) continue;
             // A "{Z" that is never closed cannot split the row: the rest is the last cell.
-            const std::size_t close = FindChar(s, '}', brace + 2);
+            const std::size_t close = s.find('}', brace + 2);
             if (close == std::string_view::npos) break;
             at = WriteCell(s, pos, brace, column++, boldHeadRow, at, out);
             pos = close + 1;
@@ -263,10 +264,10 @@ private:
         char* cellStart = at;
         std::size_t copied = 0;
         const auto copyUpTo = [&](std::size_t pos) { at = Put(at, s.substr(copied, pos - copied)); };
-        // Report rows hold a byte to look at every few bytes: the hits are taken sixteen
-        // bytes at a time.
-        for (std::size_t block = 0; block < s.size(); block += 16) {
-            for (unsigned hits = kPlainRowBytes.Hits(s, block); hits != 0; hits &= hits - 1) {
+        // Report rows hold a byte to look at every few bytes: the hits are taken 64 bytes at
+        // a time.
+        for (std::size_t block = 0; block < s.size(); block += 64) {
+            for (std::uint64_t hits = kPlainRowBytes.Hits(s, block); hits != 0; hits &= hits - 1) {
                 const std::size_t pos = block + static_cast<std::size_t>(std::countr_zero(hits));
                 if (pos < copied) continue;  // a byte of a separator or line break written already
                 const char c = s[pos];
@@ -351,6 +352,7 @@ private:
 
     const TTabData& tab_;
     const TTableLook& look_;
+    const bool plainCopy_;
     std::vector<CellTags> tags_;
     std::size_t longestTags_ = 0;  // of an opening and a closing tag together
     std::vector<char> buffer_;
@@ -364,29 +366,23 @@ private:
 
 class TTableStream::Writer {
 public:
-    Writer(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
-        : tab_(tab), look_(look), out_(out), hold_(hold), rows_(tab_, look_)
+    Writer(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells)
+        : tab_(tab), look_(look), out_(out), rows_(tab_, look_, cells)
     {
     }
 
     void Add(std::string_view row)
     {
-        pending_.push_back(row);
+        pending_[count_ % pending_.size()].assign(row);
         ++count_;
         // Two rows later a row is neither the last nor the one before it.
-        if (!hold_ && pending_.size() > 2) {
-            WriteRow(pending_[0], count_ - 3, kLastUnknown);
-            pending_[0] = pending_[1];
-            pending_[1] = pending_[2];
-            pending_.pop_back();
-        }
+        if (count_ > 2) WriteRow(count_ - 3, kLastUnknown);
     }
 
     void End()
     {
         const std::size_t last = count_ == 0 ? 0 : count_ - 1;
-        const std::size_t first = count_ - pending_.size();
-        for (std::size_t i = 0; i < pending_.size(); ++i) WriteRow(pending_[i], first + i, last);
+        for (std::size_t r = count_ < 2 ? 0 : count_ - 2; r < count_; ++r) WriteRow(r, last);
         Open();
         out_.Put("</table>");
     }
@@ -401,10 +397,10 @@ private:
         opened_ = true;
     }
 
-    void WriteRow(std::string_view row, std::size_t r, std::size_t last)
+    void WriteRow(std::size_t r, std::size_t last)
     {
         Open();
-        const std::string_view s = TrimView(row);
+        const std::string_view s = TrimView(pending_[r % pending_.size()]);
         if (EqualsUpper(s, "{Z}")) return;
         line_.clear();
         if (r == 0 && tab_.Head) {
@@ -426,10 +422,9 @@ private:
     const TTabData& tab_;
     const TTableLook look_;
     LineSink& out_;
-    bool hold_;
     RowWriter rows_;
-    std::vector<std::string_view> pending_;
-    std::size_t count_ = 0;  // rows added
+    std::array<std::string, 3> pending_;  // row r is pending_[r % 3] until it is written
+    std::size_t count_ = 0;               // rows added
     bool opened_ = false;
     std::string line_;
 };
@@ -437,9 +432,9 @@ private:
 TTableStream::TTableStream() = default;
 TTableStream::~TTableStream() = default;
 
-void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out, bool hold)
+void TTableStream::Begin(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells)
 {
-    writer_ = std::make_unique<Writer>(tab, look, out, hold);
+    writer_ = std::make_unique<Writer>(tab, look, out, cells);
 }
 
 void TTableStream::Add(std::string_view row) { writer_->Add(row); }

@@ -18,6 +18,7 @@ private:
 
 }  // namespace
 
+
 void TVektext::Add(std::string_view line)
 {
     Source.push_back(line);
@@ -80,7 +81,8 @@ std::string TVektext::WriteTo()
 {
     if (Modified) Convert();
     std::string bytes;
-    for (std::string_view line : Output) bytes.append(line).append("\r\n");
+    CrLfBytes out(bytes);
+    for (std::string_view line : Output) out.Put(line);
     return bytes;
 }
 

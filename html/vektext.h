@@ -1,41 +1,47 @@
 // The markup engine: every HTML document of the program is written as lines of its small
-// line-oriented markup language and translated here. Reports add their lines, the document
-// head and foot, and write the HTML with WriteTo; the caller opens and writes the file.
+// line-oriented markup language and translated here. Lines are converted one at a time
+// (BeginLines, ConvertLine, EndLines); Convert runs the lines added to Source through the same
+// steps. The pages of the program go through WritePage (html/page.h), which feeds the head,
+// the body and the foot in turn.
 #pragma once
 
 #include "html/line_list.h"
 #include "html/line_sink.h"
 #include "html/tabdata.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pendrix {
 
-class TTableStream;
+inline constexpr std::string_view kDefaultTableColor = "#ffeadf";
+inline constexpr std::string_view kDefaultHeaderColor = "#ffe0cf";
+inline constexpr std::string_view kDefaultPageColor = "#ffeedd";
 
 class TVektext {
 public:
+    TVektext();
+    ~TVektext();
+    TVektext(TVektext&&) noexcept;
+    TVektext& operator=(TVektext&&) noexcept;
+
     LineList Output;  // the HTML lines of the last conversion
     LineList Source;  // the markup lines, in the order added
     bool Modified = false;
     bool InPre = false;     // inside a preformatted block
     bool LineMode = false;  // between ".ZA" and ".ZE": every line ends with a line break
-    // The rows of the table block being written that preparing changed; the others are read
-    // from Source, which does not change while it is converted.
-    LineList TableCopies;
     bool InTable = false;
     TTabData TabData;
     std::int32_t LineWidth = 70;  // characters of a ".RC" rule line
-    std::string TableColor = "#ffeadf";
-    std::string HeaderColor = "#ffe0cf";
-    std::string PageColor = "#ffeedd";  // empty: the page gets no colour attribute
+    std::string TableColor{kDefaultTableColor};
+    std::string HeaderColor{kDefaultHeaderColor};
+    std::string PageColor{kDefaultPageColor};  // empty: the page gets no colour attribute
     std::string FontFamily = "Courier New,courier,monospace";
     std::int32_t FixedFontPercent = 100;
     std::int32_t PropFontPercent = 100;
@@ -51,9 +57,16 @@ public:
 
     // Translates Source into Output.
     void Convert();
-    // Translates Source and hands every finished HTML line to sink instead of keeping it, so
-    // that a long document needs no memory for its HTML. Output and Modified stay as they are.
+    // Translates Source and hands every finished HTML line to sink instead of keeping it.
+    // Output and Modified stay as they are.
     void Convert(LineSink& sink);
+
+    // A document converted while its lines come in: BeginLines starts it, ConvertLine takes
+    // each line in order (it need not outlive the call), EndLines ends it. The finished HTML
+    // lines go to sink; colours and fonts must stay as they are until EndLines.
+    void BeginLines(LineSink& sink);
+    void ConvertLine(std::string_view line);
+    void EndLines();
 
     // Converts first when Source changed since the last conversion, then writes every line
     // of Output followed by CR LF. A failing stream raises std::ios_base::failure.
@@ -65,23 +78,15 @@ public:
     void ZeileZuHTML(std::string_view line, std::string& html);
 
 private:
-    friend void ConvertDocument(TVektext& engine, LineSink& sink, bool predictStylePlace);
-    friend class TVektextStrom;
-    void ConvertSource(LineSink& sink, bool predictStylePlace);
-    // Converts one prepared line into target; false for a line that went into an open table
-    // or ended it.
-    bool ConvertLine(TTableStream& table, std::string_view line, std::string_view source, LineSink& target,
-                     bool holdTables, std::string& html);
+    struct Document;  // the conversion under way
+
     void ConvertTextLine(std::string_view line, std::string& html);
     void AppendRuleLine(std::string_view line, std::string& html);
     void AppendBackground(std::string_view line, std::string& html) const;
-    void BeginTable(TTableStream& table, LineSink& sink, bool hold);
-    void AddTableRow(TTableStream& table, std::string_view line, std::string_view source);
-    void EndTable(TTableStream& table);
+    void BeginTable();
+    void EndTable();
 
-    bool streaming_ = false;
-    std::array<std::string, 3> streamRows_;
-    std::size_t streamRow_ = 0;
+    std::unique_ptr<Document> document_;
 };
 
 // The lines WriteHeader puts in front of a document and WriteFooter behind it.

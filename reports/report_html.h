@@ -1,7 +1,5 @@
-// The unit report as the page "BERICHT.HTM": the markup lines go straight into the engine,
-// which gets the user's colours, the page title and style lines in the document head, and
-// the foot. For a long diary a helper thread writes the markup while the engine converts
-// what is written.
+// The unit report as the page "BERICHT.HTM": the report's markup, unit by unit, through the
+// page function, with the user's colours, the page title and the user's style lines.
 #pragma once
 
 #include "core/diary.h"
@@ -17,9 +15,8 @@ namespace pendrix {
 
 inline constexpr const char* kBerichtDatei = "BERICHT.HTM";
 
-// Called while the page is written with what is done and what there is in all, so that a
-// window can show progress: markup lines converted, or for a long diary written on two
-// threads units looked at.
+// Called while the page is written with the diary's units looked at so far and the units
+// in all, so that a window can show progress.
 using TBerichtFortschritt = std::function<void(std::size_t, std::size_t)>;
 
 // The HTML bytes of the page (CR LF lines, Windows-1252); the page title is auswahl.Titel.

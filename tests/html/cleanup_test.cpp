@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,11 +50,29 @@ public:
     std::vector<std::string> Lines;
 };
 
+// The lines handed on in turn as copies, as strings to take over, and as lasting views of
+// buffers that are overwritten after every few lines, once the filter has settled.
 std::vector<std::string> CleanUpStreaming(const std::vector<std::string>& lines)
 {
     Collect collect;
     CleanupFilter filter(collect);
-    for (const std::string& line : lines) filter.Put(line);
+    std::vector<std::unique_ptr<std::string>> lasting;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i % 3 == 0) {
+            filter.Put(lines[i]);
+        } else if (i % 3 == 1) {
+            std::string taken = lines[i];
+            filter.Take(taken);
+        } else {
+            lasting.push_back(std::make_unique<std::string>(lines[i]));
+            filter.PutLasting(*lasting.back());
+        }
+        if (i % 4 == 3) {
+            filter.Settle();
+            for (const auto& buffer : lasting) buffer->assign(buffer->size(), '#');
+            lasting.clear();
+        }
+    }
     filter.Finish();
     return collect.Lines;
 }

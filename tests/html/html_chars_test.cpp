@@ -111,42 +111,108 @@ TEST(ConvertPlain, PreformattedEntryLatestInTableOrderDecides)
     }
 }
 
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower;
+}
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80; }
+
+struct Piece {
+    std::string Text;
+    bool Raw = false;
+};
+
+// The raw pieces judged the slow way: the whole text is put together again and again, and
+// every raw piece looked at against every word that reads "script".
+std::string JudgedRawText(std::vector<Piece> pieces)
+{
+    for (;;) {
+        std::string all;
+        std::vector<std::size_t> starts;
+        for (const Piece& piece : pieces) {
+            starts.push_back(all.size());
+            all += piece.Text;
+        }
+        const std::string lower = Lower(all);
+        std::vector<bool> drop(pieces.size(), false);
+        for (std::size_t at = lower.find("script"); at != std::string::npos; at = lower.find("script", at + 1)) {
+            std::size_t begin = at;
+            std::size_t end = at + 6;
+            while (begin > 0 && IsLetter(all[begin - 1])) --begin;
+            while (end < all.size() && IsLetter(all[end])) ++end;
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (!pieces[i].Raw || pieces[i].Text.empty()) continue;
+                const std::size_t b = starts[i];
+                const std::size_t e = b + pieces[i].Text.size();
+                // Letters of the word, or right before a word that begins with "script".
+                if ((b < end && e > begin) || (e == begin && begin == at)) drop[i] = true;
+            }
+        }
+        // Raw text right before dropped raw text goes with it.
+        for (std::size_t i = pieces.size(); i-- > 0;) {
+            if (!drop[i]) continue;
+            for (std::size_t j = i; j-- > 0;) {
+                if (pieces[j].Text.empty()) continue;
+                if (pieces[j].Raw) drop[j] = true;
+                break;
+            }
+        }
+        bool any = false;
+        std::vector<Piece> left;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (drop[i]) any = true;
+            else left.push_back(pieces[i]);
+        }
+        if (!any) return all;
+        pieces = std::move(left);
+    }
+}
+
 // The inline conversion as the rules state it: cut the rest into a plain segment and a raw
-// or link segment again and again.
+// or link segment again and again; then the raw text is judged as it stands joined.
 std::string InlineBySegments(std::string_view text, bool& inPre)
 {
-    std::string out;
+    std::vector<Piece> pieces;
+    const auto plain = [&](std::string_view segment) {
+        std::string out;
+        ConvertPlain(segment, inPre, out);
+        pieces.push_back({out, false});
+    };
     for (;;) {
         const std::size_t raw = text.find("{*");
         if (raw != std::string_view::npos) {
-            ConvertPlain(text.substr(0, raw), inPre, out);
+            plain(text.substr(0, raw));
             const std::size_t close = text.find("*}", raw + 2);
-            if (close == std::string_view::npos) return out;
-            std::string x(text.substr(raw + 2, close - raw - 2));
-            std::string lower = x;
-            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            if (lower.find("script") == std::string::npos) out += x;
+            if (close == std::string_view::npos) break;
+            const std::string x(text.substr(raw + 2, close - raw - 2));
+            if (Lower(x).find("script") == std::string::npos) pieces.push_back({x, true});
             text.remove_prefix(close + 2);
             continue;
         }
         const std::size_t link = std::min(text.find("{H"), text.find("{h"));
         if (link == std::string_view::npos) {
-            ConvertPlain(text, inPre, out);
-            return out;
+            plain(text);
+            break;
         }
-        ConvertPlain(text.substr(0, link), inPre, out);
+        plain(text.substr(0, link));
         const std::size_t close = text.find('}', link + 2);
-        if (close == std::string_view::npos) return out;
+        if (close == std::string_view::npos) break;
         const std::string x(text.substr(link + 2, close - link - 2));
         const std::string name = x.empty() ? "" : x.substr(1);
-        if (x.empty()) out += "</a>";
-        else if (x[0] == ':') out += "<a name=\"" + name + "\"></a>";
-        else if (x[0] == '#') out += "<a href=\"#" + name + "\">";
-        else if (x[0] == '-') out += "<a href=\"" + name + "\">";
-        else if (x[0] == '=') out += "<a href=\"#" + name + "\">" + name + "</a>";
-        else out += x;
+        std::string out;
+        if (x.empty()) out = "</a>";
+        else if (x[0] == ':') out = "<a name=\"" + name + "\"></a>";
+        else if (x[0] == '#') out = "<a href=\"#" + name + "\">";
+        else if (x[0] == '-') out = "<a href=\"" + name + "\">";
+        else if (x[0] == '=') out = "<a href=\"#" + name + "\">" + name + "</a>";
+        else out = x;
+        pieces.push_back({out, false});
         text.remove_prefix(close + 1);
     }
+    return JudgedRawText(std::move(pieces));
 }
 
 TEST(ConvertInline, MatchesTheSegmentsCutOneAfterAnother)

@@ -2,6 +2,7 @@
 // the exact HTML lines. See the head of cases_inline.txt for the notation.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct MarkupExample {
     std::vector<std::string> Markup;
     std::vector<std::string> Html;
 };
+
+// A case in a test's name or message: where it stands.
+inline void PrintTo(const MarkupExample& example, std::ostream* out) { *out << example.File << ":" << example.Line; }
 
 // "\xHH" is the byte HH, "\\" a backslash; everything else stands for itself.
 std::string UnescapeBytes(const std::string& text);

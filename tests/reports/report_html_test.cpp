@@ -68,9 +68,8 @@ std::string SeiteInEinemStueck(const TLauftagebuch& tb, const TBerichtsAuswahl& 
     return engine.WriteTo();
 }
 
-// A diary long enough that, on a machine with a second core, a helper thread writes the
-// markup while the engine converts it: units with every kind of value, some of them left
-// out by the selection.
+// A diary long enough that the page is written in several runs of units, the next one on
+// another thread: units with every kind of value, some of them left out by the selection.
 TLauftagebuch LangesTagebuch(std::size_t einheiten)
 {
     TLauftagebuch tb = Sonderzeichen();
@@ -86,6 +85,7 @@ TLauftagebuch LangesTagebuch(std::size_t einheiten)
     return tb;
 }
 
+// Progress counts the diary's units, forward to the last, whatever the diary's length.
 TEST(BerichtHtml, LongDiaryGivesThePageOfTheWholeConversion)
 {
     const TLauftagebuch tb = LangesTagebuch(40000);
@@ -96,36 +96,27 @@ TEST(BerichtHtml, LongDiaryGivesThePageOfTheWholeConversion)
         a.Bis = "20051231000000";
         a.Filter = bfMitStreckeUndDauer;
         std::vector<std::size_t> stand;
-        std::size_t gesamt = 0;
         const std::string html = BerichtHtml(tb, a, {}, layout, [&](std::size_t fertig, std::size_t alle) {
-            gesamt = alle;
+            EXPECT_EQ(alle, tb.Einheiten.size());
             stand.push_back(fertig);
         });
         EXPECT_TRUE(SameLines(SeiteInEinemStueck(tb, a, layout), html)) << "style " << stil;
-        // Progress goes forward to the last unit (on two threads) or line.
-        ASSERT_FALSE(stand.empty());
+        ASSERT_GT(stand.size(), 1u);
         EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
-        EXPECT_EQ(stand.back(), gesamt);
+        EXPECT_EQ(stand.back(), tb.Einheiten.size());
     }
 }
 
-TEST(BerichtHtml, ReportsProgressOncePerLine)
+TEST(BerichtHtml, ReportsProgressInUnitsForAShortDiaryToo)
 {
     const TLauftagebuch tb = Sonderzeichen();
     const TBerichtsAuswahl a = AlleTeile(kStilJournal);
-    const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
-    std::size_t aufrufe = 0;
-    std::size_t letzterStand = 0;
-    std::size_t gesamt = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> stand;
     BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
-        ++aufrufe;
-        letzterStand = fertig;
-        gesamt = alle;
+        stand.emplace_back(fertig, alle);
     });
-    // The head adds five lines (no style lines), the foot two.
-    EXPECT_EQ(gesamt, zeilen.size() + 7);
-    EXPECT_EQ(aufrufe, gesamt);
-    EXPECT_EQ(letzterStand, gesamt);
+    ASSERT_FALSE(stand.empty());
+    EXPECT_EQ(stand.back(), std::pair(tb.Einheiten.size(), tb.Einheiten.size()));
 }
 
 TEST(BerichtSpeichern, WritesThePageOrSaysWhyNot)
