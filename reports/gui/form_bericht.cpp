@@ -71,7 +71,6 @@ TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
     CLBBestandteile->setMinimumHeight(CLBBestandteile->sizeHintForRow(0) * CLBBestandteile->count() + border);
     SetUpFrame({.Title = "HTML-Bericht erzeugen", .HelpContext = kHilfeBericht, .GeometryKey = kFensterName},
                &ctx_.Ini);
-    art_.clear();
     FilterHinweisZeigen();
 }
 
@@ -201,7 +200,7 @@ void TFormBericht::EinstellungenLesen()
     CBMitWochentag->setChecked(e.MitWochentag);
 }
 
-void TFormBericht::EinstellungenSchreiben()
+TBerichtEinstellungen TFormBericht::EinstellungenAusMaske() const
 {
     TBerichtEinstellungen e;
     e.Von = AlsTag(DTPVon->date());
@@ -214,32 +213,27 @@ void TFormBericht::EinstellungenSchreiben()
     e.MitWochentag = CBMitWochentag->isChecked();
     for (std::size_t i = 0; i < kBerichtsteile; ++i)
         e.Teile[i] = CLBBestandteile->item(static_cast<int>(i))->checkState() == Qt::Checked;
-    BerichtEinstellungenSchreiben(ctx_.Ini, e, ctx_.Trainingsarten.size());
+    return e;
+}
+
+void TFormBericht::EinstellungenSchreiben()
+{
+    BerichtEinstellungenSchreiben(ctx_.Ini, EinstellungenAusMaske(), ctx_.Trainingsarten.size());
 }
 
 void TFormBericht::ArtFreigeben() { CBArt->setEnabled(RdGrpFilterKnoepfe->checkedId() == kNurArt); }
 
 void TFormBericht::FilterHinweisZeigen() { LblFilterAktiv->setVisible(FilterAktiv(filter_)); }
 
+// The report's choices are those the settings on screen make, plus the ticked free fields,
+// whose ticks are not kept.
 TBerichtsAuswahl TFormBericht::Auswahl() const
 {
-    TBerichtsAuswahl a;
-    a.Von = BerichtsDatum(AlsTag(DTPVon->date()));
-    a.Bis = BerichtsDatum(AlsTag(DTPBis->date()));
-    a.Stil = CBStil->currentIndex();
-    for (int i = 0; i < CLBBestandteile->count(); ++i) {
+    TBerichtsAuswahl a = BerichtsAuswahlAus(EinstellungenAusMaske(), ctx_.Trainingsarten.Items());
+    for (int i = static_cast<int>(kBerichtsteile); i < CLBBestandteile->count(); ++i) {
         const QListWidgetItem* item = CLBBestandteile->item(i);
-        const bool an = item->checkState() == Qt::Checked;
-        if (i < static_cast<int>(kBerichtsteile))
-            a.Teile[static_cast<std::size_t>(i)] = an;
-        else if (an)
-            a.FreieFelder.push_back(FromQString(item->text()));
+        if (item->checkState() == Qt::Checked) a.FreieFelder.push_back(FromQString(item->text()));
     }
-    a.Filter = RdGrpFilterKnoepfe->checkedId();
-    a.Art = art_;
-    a.Titel = FromQString(EdTitel->text());
-    a.Ueberschrift = FromQString(EdUeberschrift->text());
-    a.MitWochentag = CBMitWochentag->isChecked();
     return a;
 }
 
@@ -248,7 +242,6 @@ TBerichtsAuswahl TFormBericht::Auswahl() const
 void TFormBericht::BtnGoClick()
 {
     if (schreibt_) return;
-    art_ = FromQString(CBArt->currentText());
     const TBerichtsAuswahl auswahl = Auswahl();
     const std::string datei = ctx_.Programmverzeichnis + kBerichtDatei;
 

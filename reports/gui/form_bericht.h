@@ -66,13 +66,13 @@ protected:
 private:
     void ErstelleSteuerelemente();
     void EinstellungenLesen();
+    TBerichtEinstellungen EinstellungenAusMaske() const;
     void EinstellungenSchreiben();
     void FilterHinweisZeigen();
     void ArtFreigeben();
 
     TAppContext& ctx_;
     TFilterEinstellungen& filter_;
-    std::string art_;  // the training type of "Nur:" as of the last "Erzeugen"
     bool schreibt_ = false;
 };
 
