@@ -103,9 +103,4 @@ std::string_view LineList::Store(std::string_view line)
     return stored;
 }
 
-std::vector<std::string> LineList::ToVector() const
-{
-    return std::vector<std::string>(lines_.begin(), lines_.end());
-}
-
 }  // namespace pendrix

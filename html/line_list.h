@@ -37,7 +37,6 @@ public:
     // Drops every line; the first block is kept for the next lines.
     void clear();
 
-    std::vector<std::string> ToVector() const;
 
 private:
     std::string_view Store(std::string_view line);

@@ -333,12 +333,4 @@ void BerichtSchreiben(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& aus
     BerichtsEnde(auswahl, zeile);
 }
 
-std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                                        const TFilterEinstellungen& filter)
-{
-    std::vector<std::string> zeilen;
-    BerichtSchreiben(tagebuch, auswahl, filter, [&zeilen](std::string_view z) { zeilen.emplace_back(z); });
-    return zeilen;
-}
-
 }  // namespace pendrix

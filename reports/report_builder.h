@@ -61,8 +61,5 @@ void BerichtsAnfang(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswa
 void BerichtsEinheiten(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
                        const TFilterEinstellungen& filter, std::size_t von, std::size_t bis, const TZeilenZiel& zeile);
 void BerichtsEnde(const TBerichtsAuswahl& auswahl, const TZeilenZiel& zeile);
-// The same lines collected.
-std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
-                                        const TFilterEinstellungen& filter);
 
 }  // namespace pendrix

@@ -12,7 +12,7 @@ namespace pendrix {
 
 namespace {
 
-std::vector<std::string> Lines(const LineList& list) { return list.ToVector(); }
+std::vector<std::string> Lines(const LineList& list) { return {list.begin(), list.end()}; }
 
 TEST(TVektext, StartsWithItsDefaults)
 {
@@ -194,9 +194,9 @@ TEST(LineList, KeepsLinesOfEveryLength)
 
     LineList copy = list;
     LineList moved = std::move(list);
-    EXPECT_EQ(copy.ToVector(), moved.ToVector());
+    EXPECT_EQ(Lines(copy), Lines(moved));
     list.push_back("reused");  // a moved-from list is empty and usable
-    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"reused"}));
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"reused"}));
 
     moved.clear();
     EXPECT_TRUE(moved.empty());

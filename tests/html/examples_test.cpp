@@ -98,7 +98,7 @@ TEST_P(MarkupExampleTest, GivesItsHtml)
     TVektext engine;
     const CaseSetup setup = Fill(engine, example);
     engine.Convert();
-    EXPECT_TRUE(SameLines(Joined(example.Html), Joined(engine.Output.ToVector())))
+    EXPECT_TRUE(SameLines(Joined(example.Html), Joined({engine.Output.begin(), engine.Output.end()})))
         << example.File << ":" << example.Line << ": " << example.Title;
 
     // A case with a title is a page: the page function gives the same lines.

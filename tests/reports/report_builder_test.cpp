@@ -18,6 +18,15 @@ using test::SameLines;
 
 using test::Einheit;
 
+// The report's markup lines collected.
+std::vector<std::string> BerichtsZeilen(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl,
+                                        const TFilterEinstellungen& filter)
+{
+    std::vector<std::string> zeilen;
+    BerichtSchreiben(tagebuch, auswahl, filter, [&zeilen](std::string_view z) { zeilen.emplace_back(z); });
+    return zeilen;
+}
+
 TLauftagebuch Fixture(const std::string& name)
 {
     TLauftagebuch tb;

@@ -59,7 +59,7 @@ TEST(BerichtHtml, DiaryTextsNeverActAsMarkup)
 std::string SeiteInEinemStueck(const TLauftagebuch& tb, const TBerichtsAuswahl& a, const TGlobalSettings& layout)
 {
     TVektext engine;
-    for (const std::string& zeile : BerichtsZeilen(tb, a, {})) engine.Add(zeile);
+    BerichtSchreiben(tb, a, {}, [&engine](std::string_view zeile) { engine.Add(zeile); });
     engine.PageColor = layout.Bg;
     engine.TableColor = layout.TabBg;
     engine.HeaderColor = layout.TabHeaderBg;
