@@ -1,8 +1,11 @@
 #include "dialogs/training_plan.h"
 
+#include "core/files.h"
 #include "html/diary_text.h"
+#include "html/page.h"
 #include "shell/bettermem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pendrix {
@@ -115,25 +118,82 @@ const char* const kTrainingHinweis =
     "werden. Das \"normale\" Schlie\xdf" "en verwirft alle \xc4nderungen\r\n"
     "seit dem letzten Bl\xe4ttervorgang.";
 
+std::optional<TCountdown> PersonCountdown(const TPerson& person)
+{
+    if (!person.CountdownAktiv) return std::nullopt;
+    const std::string datum = Trim(person.Wettkampfdatum).empty() ? DateStrFromDateTime(Jetzt()) : person.Wettkampfdatum;
+    return TCountdown{datum, person.Warnwochen};
+}
+
+TPlanIndex::TPlanIndex(const TLauftagebuch& tagebuch) : tagebuch_(tagebuch)
+{
+    // A diary kept in date order (the usual case) needs no sort; any other order is sorted
+    // stably, so that the plan units of a day keep their order and the last one stays last.
+    const auto ordnen = [](auto& nummern, const auto& liste) {
+        nummern.resize(liste.size());
+        for (std::size_t i = 0; i < liste.size(); ++i) nummern[i] = static_cast<std::uint32_t>(i);
+        const auto frueher = [&liste](std::uint32_t a, std::uint32_t b) {
+            return Tag8(liste[a].Datum) < Tag8(liste[b].Datum);
+        };
+        if (!std::is_sorted(nummern.begin(), nummern.end(), frueher))
+            std::stable_sort(nummern.begin(), nummern.end(), frueher);
+    };
+    ordnen(einheiten_, tagebuch.Einheiten);
+    ordnen(plan_, tagebuch.Plan);
+}
+
+namespace {
+
+// The part of an index (numbers into liste in day order) dated from von to bis.
+template <typename Liste>
+std::span<const std::uint32_t> Bereich(const std::vector<std::uint32_t>& nummern, const Liste& liste,
+                                       std::string_view von, std::string_view bis)
+{
+    const auto anfang = std::partition_point(nummern.begin(), nummern.end(), [&](std::uint32_t i) {
+        return Tag8(liste[i].Datum) < von;
+    });
+    const auto ende = std::partition_point(anfang, nummern.end(), [&](std::uint32_t i) {
+        return Tag8(liste[i].Datum) <= bis;
+    });
+    return {anfang, ende};
+}
+
+}  // namespace
+
+std::span<const std::uint32_t> TPlanIndex::Einheiten(std::string_view von, std::string_view bis) const
+{
+    return Bereich(einheiten_, tagebuch_.Einheiten, von, bis);
+}
+
+std::span<const std::uint32_t> TPlanIndex::Plan(std::string_view von, std::string_view bis) const
+{
+    return Bereich(plan_, tagebuch_.Plan, von, bis);
+}
+
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
                           const std::optional<TCountdown>& countdown)
 {
+    return WocheBerechnen(TPlanIndex(tagebuch), montag, countdown);
+}
+
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, const std::optional<TCountdown>& countdown)
+{
+    const TLauftagebuch& tagebuch = index.Tagebuch();
     TPlanWoche w{};
     std::array<std::string, 7> tage;
-    for (int i = 0; i < 7; ++i) {
-        tage[static_cast<std::size_t>(i)] = AddDays(montag, i);
-        w[static_cast<std::size_t>(i)][psTag] = DateStrDisplay(tage[static_cast<std::size_t>(i)], ".", 0, true);
-        w[static_cast<std::size_t>(i)][psSchluessel] = std::string(Tag8(tage[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < 7; ++i) {
+        tage[i] = AddDays(montag, static_cast<int>(i));
+        w[i][psTag] = DateStrDisplay(tage[i], ".", 0, true);
+        w[i][psSchluessel] = std::string(Tag8(tage[i]));
     }
     std::array<std::string, kPlanSpalten>& summe = w[7];
     summe[psTag] = countdown ? CountdownText(tage[6], *countdown) : "Summe";
 
     const std::string_view von = Tag8(tage[0]);
     const std::string_view bis = Tag8(tage[6]);
-    // The day of a date within the week, or nothing.
-    const auto tagIndex = [&tage, von, bis](std::string_view datum) -> std::optional<std::size_t> {
+    // The day of a date within the week, or nothing (a date that is no calendar day).
+    const auto tagIndex = [&tage](std::string_view datum) -> std::optional<std::size_t> {
         const std::string_view d = Tag8(datum);
-        if (d < von || d > bis) return std::nullopt;
         for (std::size_t i = 0; i < 7; ++i)
             if (Tag8(tage[i]) == d) return i;
         return std::nullopt;
@@ -141,7 +201,8 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
 
     std::array<TTagLauf, 7> laeufe{};
     TTagLauf woche;
-    for (const TEinheit& e : tagebuch.Einheiten) {
+    for (const std::uint32_t n : index.Einheiten(von, bis)) {
+        const TEinheit& e = tagebuch.Einheiten[n];
         if (e.Streckenlaenge <= 0 && e.Dauer <= 0) continue;
         const std::optional<std::size_t> i = tagIndex(e.Datum);
         if (!i) continue;
@@ -161,7 +222,8 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
     std::int64_t planMeter = 0;
     std::int64_t planSekunden = 0;
     std::int32_t planAnzahl = 0;
-    for (const TPlan& p : tagebuch.Plan) {
+    for (const std::uint32_t n : index.Plan(von, bis)) {
+        const TPlan& p = tagebuch.Plan[n];
         const std::optional<std::size_t> i = tagIndex(p.Datum);
         if (!i) continue;
         w[*i][psKm] = p.Laenge > 0 ? Km(p.Laenge) : "";
@@ -177,6 +239,16 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
         summe[psArt] = "L\xe4ufe: " + Zahl(planAnzahl);
     }
     return w;
+}
+
+std::vector<TPlanWoche> WochenBerechnen(const TLauftagebuch& tagebuch, const std::string& montag, int wochen,
+                                        const std::optional<TCountdown>& countdown)
+{
+    const TPlanIndex index(tagebuch);
+    std::vector<TPlanWoche> ergebnis;
+    std::string tag = montag;
+    for (int i = 0; i < wochen; ++i, tag = AddDays(tag, 7)) ergebnis.push_back(WocheBerechnen(index, tag, countdown));
+    return ergebnis;
 }
 
 std::string MontagDerWoche(const std::string& datum)
@@ -226,34 +298,86 @@ std::string PlanUeberschrift(const std::string& von, const std::string& bis)
            DateStrDisplay(bis, ".", 0, false);
 }
 
+namespace {
+
+// The Mondays of the page's weeks: from the Monday of von's week while not later than bis.
+std::vector<std::string> Wochenanfaenge(const std::string& von, const std::string& bis)
+{
+    std::vector<std::string> montage;
+    for (std::string montag = MontagDerWoche(von); Tag8(montag) <= Tag8(bis); montag = AddDays(montag, 7))
+        montage.push_back(montag);
+    return montage;
+}
+
+void KopfZeilen(const std::string& von, const std::string& bis, const MarkupLineTarget& zeile)
+{
+    zeile("{*<h1>*}{F+}{U+}" + PlanUeberschrift(von, bis) + "{F-}{U-}{*</h1>*}");
+    zeile(".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L");
+    zeile("Datum{Z}Bereits gelaufen{Z}km{Z}hh:mm:ss{Z}Art");
+}
+
+// One line per row of the week: columns 0, 2 to 5, "_" for an empty cell, the sum row's
+// cells in italics.
+void WochenZeilen(const TPlanWoche& w, const MarkupLineTarget& zeile)
+{
+    for (std::size_t r = 0; r < w.size(); ++r) {
+        const bool summe = r == 7;
+        std::string text;
+        for (const int c : {psTag, psGelaufen, psKm, psZeit, psArt}) {
+            if (c != psTag) text += "{Z}";
+            // Types and the like come from the diary: written so that they stay text.
+            const std::string zelle = DiaryText(w[r][static_cast<std::size_t>(c)]);
+            if (zelle.empty())
+                text += "_";
+            else if (summe)
+                text += "{K+}" + zelle + "{K-}";
+            else
+                text += zelle;
+        }
+        zeile(text);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
                                     const std::optional<TCountdown>& countdown)
 {
     if (!(Tag8(von) < Tag8(bis))) return {};
-    std::vector<std::string> zeilen{"{*<h1>*}{F+}{U+}" + PlanUeberschrift(von, bis) + "{F-}{U-}{*</h1>*}",
-                                    ".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L",
-                                    "Datum{Z}Bereits gelaufen{Z}km{Z}hh:mm:ss{Z}Art"};
-    for (std::string montag = MontagDerWoche(von); Tag8(montag) <= Tag8(bis); montag = AddDays(montag, 7)) {
-        const TPlanWoche w = WocheBerechnen(tagebuch, montag, countdown);
-        for (std::size_t r = 0; r < w.size(); ++r) {
-            const bool summe = r == 7;
-            std::string zeile;
-            for (const int c : {psTag, psGelaufen, psKm, psZeit, psArt}) {
-                if (c != psTag) zeile += "{Z}";
-                // Types and the like come from the diary: written so that they stay text.
-                const std::string text = DiaryText(w[r][static_cast<std::size_t>(c)]);
-                if (text.empty())
-                    zeile += "_";
-                else if (summe)
-                    zeile += "{K+}" + text + "{K-}";
-                else
-                    zeile += text;
-            }
-            zeilen.push_back(std::move(zeile));
-        }
-    }
-    zeilen.emplace_back(".et");
+    std::vector<std::string> zeilen;
+    const MarkupLineTarget zeile = [&zeilen](std::string_view z) { zeilen.emplace_back(z); };
+    KopfZeilen(von, bis, zeile);
+    const TPlanIndex index(tagebuch);
+    for (const std::string& montag : Wochenanfaenge(von, bis)) WochenZeilen(WocheBerechnen(index, montag, countdown), zeile);
+    zeile(".et");
     return zeilen;
+}
+
+std::optional<std::string> PlanHtml(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                    const std::optional<TCountdown>& countdown, const TGlobalSettings& layout)
+{
+    if (!(Tag8(von) < Tag8(bis))) return std::nullopt;
+    const PageFrame frame{layout.Bg, layout.TabBg, layout.TabHeaderBg, PlanUeberschrift(von, bis),
+                          layout.Stilanweisungen};
+    const TPlanIndex index(tagebuch);
+    const std::vector<std::string> montage = Wochenanfaenge(von, bis);
+    // The steps are the weeks; the heading comes with the first, the table's end with the last.
+    const PageBody body{montage.size(), [&](std::size_t erste, std::size_t ende, const MarkupLineTarget& zeile) {
+                            if (erste == 0) KopfZeilen(von, bis, zeile);
+                            for (std::size_t i = erste; i < ende; ++i)
+                                WochenZeilen(WocheBerechnen(index, montage[i], countdown), zeile);
+                            if (ende == montage.size()) zeile(".et");
+                        }};
+    std::string html;
+    html.reserve(montage.size() * 8 * 200 + 4096);
+    CrLfBytes seite(html);
+    WritePage(frame, body, {}, seite);
+    return html;
+}
+
+bool PlanDateiSchreiben(const std::string& fileName, const std::string& html)
+{
+    return WriteFileSafely(fileName, html, "Konnte & nicht anlegen.", Backup::None);
 }
 
 TPlanZeitraum PlanZeitraumLesen(const TBetterMemIniFile& ini, const TLauftagebuch& tagebuch)

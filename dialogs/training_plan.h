@@ -6,10 +6,14 @@
 
 #include "core/conversions.h"
 #include "core/diary.h"
+#include "shell/global_settings.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pendrix {
@@ -28,13 +32,39 @@ struct TCountdown {
     std::int32_t Wochen = 0;
 };
 
+// The countdown the person's record keeps: nothing unless it is on; without a stored race day
+// the race is today, as the window shows it.
+std::optional<TCountdown> PersonCountdown(const TPerson& person);
+
 // The texts of one week: 7 day rows and the sum row, 6 columns each.
 using TPlanWoche = std::array<std::array<std::string, kPlanSpalten>, kPlanZeilenJeWoche>;
 
+// The diary's units and plan units in day order (numbers into Einheiten and Plan), built once
+// for a run of weeks so that a week looks only at its own days. A diary in date order is taken
+// as it is; any other order is sorted, keeping the order of the units of one day. The diary
+// must not change while the index is used.
+class TPlanIndex {
+public:
+    explicit TPlanIndex(const TLauftagebuch& tagebuch);
+    const TLauftagebuch& Tagebuch() const { return tagebuch_; }
+    // The units and plan units whose first eight date characters lie from von to bis.
+    std::span<const std::uint32_t> Einheiten(std::string_view von, std::string_view bis) const;
+    std::span<const std::uint32_t> Plan(std::string_view von, std::string_view bis) const;
+
+private:
+    const TLauftagebuch& tagebuch_;
+    std::vector<std::uint32_t> einheiten_;
+    std::vector<std::uint32_t> plan_;
+};
+
 // The week that begins on the Monday montag (a date string), from the diary's units and plan
 // units; with a countdown the sum row's label counts the weeks to the race.
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, const std::optional<TCountdown>& countdown);
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
                           const std::optional<TCountdown>& countdown);
+// wochen weeks from the Monday montag on, as the window shows them.
+std::vector<TPlanWoche> WochenBerechnen(const TLauftagebuch& tagebuch, const std::string& montag, int wochen,
+                                        const std::optional<TCountdown>& countdown);
 
 // The Monday of the week of a date string.
 std::string MontagDerWoche(const std::string& datum);
@@ -70,6 +100,13 @@ std::string PlanUeberschrift(const std::string& von, const std::string& bis);
 // before bis; the table starts on the Monday of von's week.
 std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
                                     const std::optional<TCountdown>& countdown);
+// The page "TRAINING.HTM" (CR LF lines, Windows-1252) with the user's colours and style lines;
+// nothing when von is not before bis.
+std::optional<std::string> PlanHtml(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                    const std::optional<TCountdown>& countdown, const TGlobalSettings& layout);
+// Writes the page to fileName; reports "Konnte & nicht anlegen." (or the system's error) and
+// yields false when it cannot.
+bool PlanDateiSchreiben(const std::string& fileName, const std::string& html);
 
 // The period of the HTML plan, section "Trainingsplanung", stored as DDMMYYYY; the defaults
 // are the first and the last training unit's days, or today.
