@@ -125,49 +125,59 @@ std::optional<TCountdown> PersonCountdown(const TPerson& person)
     return TCountdown{datum, person.Warnwochen};
 }
 
-TPlanIndex::TPlanIndex(const TLauftagebuch& tagebuch) : tagebuch_(tagebuch)
-{
-    // A diary kept in date order (the usual case) needs no sort; any other order is sorted
-    // stably, so that the plan units of a day keep their order and the last one stays last.
-    const auto ordnen = [](auto& nummern, const auto& liste) {
-        nummern.resize(liste.size());
-        for (std::size_t i = 0; i < liste.size(); ++i) nummern[i] = static_cast<std::uint32_t>(i);
-        const auto frueher = [&liste](std::uint32_t a, std::uint32_t b) {
-            return Tag8(liste[a].Datum) < Tag8(liste[b].Datum);
-        };
-        if (!std::is_sorted(nummern.begin(), nummern.end(), frueher))
-            std::stable_sort(nummern.begin(), nummern.end(), frueher);
-    };
-    ordnen(einheiten_, tagebuch.Einheiten);
-    ordnen(plan_, tagebuch.Plan);
-}
-
 namespace {
 
-// The part of an index (numbers into liste in day order) dated from von to bis.
-template <typename Liste>
-std::span<const std::uint32_t> Bereich(const std::vector<std::uint32_t>& nummern, const Liste& liste,
-                                       std::string_view von, std::string_view bis)
+// The first eight characters of a date as a number that sorts as they do as text (a shorter
+// date is padded with zero bytes, which sort first).
+std::uint64_t TagesSchluessel(std::string_view datum)
 {
-    const auto anfang = std::partition_point(nummern.begin(), nummern.end(), [&](std::uint32_t i) {
-        return Tag8(liste[i].Datum) < von;
-    });
-    const auto ende = std::partition_point(anfang, nummern.end(), [&](std::uint32_t i) {
-        return Tag8(liste[i].Datum) <= bis;
-    });
-    return {anfang, ende};
+    std::uint64_t schluessel = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        schluessel = schluessel << 8 | (i < datum.size() ? static_cast<unsigned char>(datum[i]) : 0u);
+    return schluessel;
+}
+
+template <typename Liste>
+std::vector<std::pair<std::uint64_t, std::uint32_t>> NachTagen(const Liste& liste)
+{
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> eintraege(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        eintraege[i] = {TagesSchluessel(liste[i].Datum), static_cast<std::uint32_t>(i)};
+    // A diary kept in date order (the usual case) needs no sort; any other order is sorted
+    // so that the entries of one day keep their order and the last plan unit stays last.
+    const auto frueher = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(eintraege.begin(), eintraege.end(), frueher))
+        std::stable_sort(eintraege.begin(), eintraege.end(), frueher);
+    return eintraege;
+}
+
+TPlanIndex::TBereich Bereich(const std::vector<std::pair<std::uint64_t, std::uint32_t>>& eintraege,
+                             std::string_view von, std::string_view bis)
+{
+    const std::uint64_t anfang = TagesSchluessel(von);
+    const std::uint64_t ende = TagesSchluessel(bis);
+    const auto erster = std::partition_point(eintraege.begin(), eintraege.end(),
+                                             [anfang](const auto& e) { return e.first < anfang; });
+    const auto letzter =
+        std::partition_point(erster, eintraege.end(), [ende](const auto& e) { return e.first <= ende; });
+    return {erster, letzter};
 }
 
 }  // namespace
 
-std::span<const std::uint32_t> TPlanIndex::Einheiten(std::string_view von, std::string_view bis) const
+TPlanIndex::TPlanIndex(const TLauftagebuch& tagebuch)
+    : tagebuch_(tagebuch), einheiten_(NachTagen(tagebuch.Einheiten)), plan_(NachTagen(tagebuch.Plan))
 {
-    return Bereich(einheiten_, tagebuch_.Einheiten, von, bis);
 }
 
-std::span<const std::uint32_t> TPlanIndex::Plan(std::string_view von, std::string_view bis) const
+TPlanIndex::TBereich TPlanIndex::Einheiten(std::string_view von, std::string_view bis) const
 {
-    return Bereich(plan_, tagebuch_.Plan, von, bis);
+    return Bereich(einheiten_, von, bis);
+}
+
+TPlanIndex::TBereich TPlanIndex::Plan(std::string_view von, std::string_view bis) const
+{
+    return Bereich(plan_, von, bis);
 }
 
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
@@ -201,7 +211,7 @@ TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, co
 
     std::array<TTagLauf, 7> laeufe{};
     TTagLauf woche;
-    for (const std::uint32_t n : index.Einheiten(von, bis)) {
+    for (const auto& [schluessel, n] : index.Einheiten(von, bis)) {
         const TEinheit& e = tagebuch.Einheiten[n];
         if (e.Streckenlaenge <= 0 && e.Dauer <= 0) continue;
         const std::optional<std::size_t> i = tagIndex(e.Datum);
@@ -222,7 +232,7 @@ TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, co
     std::int64_t planMeter = 0;
     std::int64_t planSekunden = 0;
     std::int32_t planAnzahl = 0;
-    for (const std::uint32_t n : index.Plan(von, bis)) {
+    for (const auto& [schluessel, n] : index.Plan(von, bis)) {
         const TPlan& p = tagebuch.Plan[n];
         const std::optional<std::size_t> i = tagIndex(p.Datum);
         if (!i) continue;

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pendrix {
@@ -45,16 +46,21 @@ using TPlanWoche = std::array<std::array<std::string, kPlanSpalten>, kPlanZeilen
 // must not change while the index is used.
 class TPlanIndex {
 public:
+    // Entries: the day as a number that sorts as the date's first eight characters, and the
+    // number of the unit or plan unit.
+    using TEintrag = std::pair<std::uint64_t, std::uint32_t>;
+    using TBereich = std::span<const TEintrag>;
+
     explicit TPlanIndex(const TLauftagebuch& tagebuch);
     const TLauftagebuch& Tagebuch() const { return tagebuch_; }
     // The units and plan units whose first eight date characters lie from von to bis.
-    std::span<const std::uint32_t> Einheiten(std::string_view von, std::string_view bis) const;
-    std::span<const std::uint32_t> Plan(std::string_view von, std::string_view bis) const;
+    TBereich Einheiten(std::string_view von, std::string_view bis) const;
+    TBereich Plan(std::string_view von, std::string_view bis) const;
 
 private:
     const TLauftagebuch& tagebuch_;
-    std::vector<std::uint32_t> einheiten_;
-    std::vector<std::uint32_t> plan_;
+    std::vector<TEintrag> einheiten_;
+    std::vector<TEintrag> plan_;
 };
 
 // The week that begins on the Monday montag (a date string), from the diary's units and plan
