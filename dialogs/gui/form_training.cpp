@@ -139,6 +139,9 @@ void TFormTraining::ErstelleSteuerelemente()
     NumEdWochen->SetDigits(4);
     NumEdWochen->SetDecimals(0);
 
+    for (TDateEdit* datum : {DTPVon, DTPBis, DTPEndCountdown}) datum->setMaximumWidth(150);
+    NumEdWochen->setMaximumWidth(70);
+
     auto* von = new QLabel(ToQString("von"), this);
     von->setBuddy(DTPVon);
     auto* bis = new QLabel(ToQString("bis"), this);
@@ -165,6 +168,9 @@ void TFormTraining::ErstelleSteuerelemente()
     layout->addWidget(VSGTraining, 1);
     layout->addLayout(zeitraum);
     layout->addLayout(countdown);
+    // Every tool button stays in sight, none behind the tool bar's overflow mark.
+    setMinimumWidth(Werkzeugleiste->sizeHint().width() + layout->contentsMargins().left() +
+                    layout->contentsMargins().right());
 }
 
 std::optional<TCountdown> TFormTraining::Countdown() const
