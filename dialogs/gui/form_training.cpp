@@ -181,17 +181,29 @@ std::optional<TCountdown> TFormTraining::Countdown() const
                       static_cast<std::int32_t>(std::clamp<long double>(std::nearbyint(wochen), 0, 9999))};
 }
 
+// The day rows' plan texts as the grid holds them now.
+std::vector<TPlanTag> TFormTraining::GridTage() const
+{
+    std::vector<TPlanTag> tage;
+    for (int r = 1; r < VSGTraining->RowCount(); ++r) {
+        if (r % kPlanZeilenJeWoche == 0) continue;
+        tage.push_back({VSGTraining->Cells(psSchluessel, r), VSGTraining->Cells(psKm, r),
+                        VSGTraining->Cells(psZeit, r), VSGTraining->Cells(psArt, r)});
+    }
+    return tage;
+}
+
+bool TFormTraining::ScreenChanged() const
+{
+    VSGTraining->CommitEditor();
+    return gezeigt_ && GridTage() != tage_;
+}
+
 // Stores the day rows whose plan texts were edited since the last refresh.
 void TFormTraining::GridSpeichern()
 {
     VSGTraining->CommitEditor();
-    std::vector<TPlanTag> jetzt;
-    for (int r = 1; r < VSGTraining->RowCount(); ++r) {
-        if (r % kPlanZeilenJeWoche == 0) continue;
-        jetzt.push_back({VSGTraining->Cells(psSchluessel, r), VSGTraining->Cells(psKm, r),
-                         VSGTraining->Cells(psZeit, r), VSGTraining->Cells(psArt, r)});
-    }
-    if (PlanSpeichern(ctx_.Tagebuch(), tage_, jetzt)) ctx_.Dokument.Geaendert = true;
+    if (PlanSpeichern(ctx_.Tagebuch(), tage_, GridTage())) ctx_.Dokument.Geaendert = true;
 }
 
 void TFormTraining::Refresh()

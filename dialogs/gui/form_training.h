@@ -39,6 +39,10 @@ public:
     void SonstErzeugenExecute();
     void SonstZeileLoeschenExecute();
 
+    // Whether plan cells were edited since the last refresh (Escape then asks before it drops
+    // them).
+    bool ScreenChanged() const override;
+
     // The Monday of the first week shown and the number of weeks shown.
     const std::string& ErsterTag() const { return ersterTag_; }
     int Wochen() const { return wochen_; }
@@ -71,6 +75,7 @@ private:
     void ErstelleSteuerelemente();
     void Refresh();
     void GridSpeichern();
+    std::vector<TPlanTag> GridTage() const;
     void WochenAnpassen();
     void Hervorheben();
     std::optional<TCountdown> Countdown() const;

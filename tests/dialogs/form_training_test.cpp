@@ -203,6 +203,23 @@ TEST_F(FormTrainingTest, OkStoresTheEditsAndTheCloseBoxDropsThoseSinceTheLastRef
     }
 }
 
+TEST_F(FormTrainingTest, EscapeAsksOnlyAfterEdits)
+{
+    {
+        auto form = Zeigen();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible()) << "nothing edited: closes at once";
+    }
+    auto form = Zeigen();
+    form->VSGTraining->SetCells(psArt, Zeile(*form, Tag(5)), "Lauf");
+    QString frage;
+    test::FrageBeantworten("Ja", &frage);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(frage, QString::fromUtf8("Die \u00c4nderungen verwerfen?"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Plan().size(), 3u) << "the edit is dropped";
+}
+
 TEST_F(FormTrainingTest, ClearedRowLosesItsPlanUnitsAtTheNextPage)
 {
     auto form = Zeigen();
