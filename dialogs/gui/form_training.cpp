@@ -208,6 +208,13 @@ void TFormTraining::GridSpeichern()
 
 void TFormTraining::Refresh()
 {
+    // Fitting the columns may show a scroll bar and so change the week count: that refresh
+    // follows this one instead of running inside it.
+    if (erneuert_) {
+        nochmal_ = true;
+        return;
+    }
+    erneuert_ = true;
     GridSpeichern();
     const std::vector<TPlanWoche> wochen = WochenBerechnen(ctx_.Tagebuch(), ersterTag_, wochen_, Countdown());
     VSGTraining->SetRowCount(wochen_ * kPlanZeilenJeWoche + 1);
@@ -223,6 +230,11 @@ void TFormTraining::Refresh()
     VSGTraining->FitColumnWidth(psGelaufen);
     VSGTraining->FitColumnWidth(psArt);
     VSGTraining->setColumnWidth(psArt, std::clamp(VSGTraining->columnWidth(psArt), 100, 400));
+    erneuert_ = false;
+    if (nochmal_) {
+        nochmal_ = false;
+        Refresh();
+    }
 }
 
 // The heading in bold, sum rows in italics (their label also underlined), today's row in red.

@@ -7,6 +7,7 @@
 #include "controls/gui/ul_num_edit.h"
 #include "controls/gui/val_string_grid.h"
 #include "core/doc_exec.h"
+#include "dialogs/gui/form_rechner.h"
 #include "shell/app_context.h"
 #include "shell/gui/window_registry.h"
 #include "tests/support/diary_builder.h"
@@ -133,6 +134,18 @@ TEST_F(FormTrainingTest, PagingKeys)
         EXPECT_EQ(form->ErsterTag(), AddDays(start, f.tage)) << f.name;
     }
     EXPECT_EQ(form->VSGTraining->Cells(psSchluessel, 1), start.substr(0, 8));
+}
+
+TEST_F(FormTrainingTest, CtrlROpensTheConverter)
+{
+    auto form = Zeigen();
+    bool geoeffnet = false;
+    test::ImModalenDialog<TFormRechner>([&geoeffnet](TFormRechner& rechner) {
+        geoeffnet = true;
+        rechner.reject();
+    });
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_TRUE(geoeffnet);
 }
 
 TEST_F(FormTrainingTest, WeekCountFollowsTheGridsHeight)
