@@ -29,8 +29,9 @@ TLauftagebuch MitPlan(bool mischen)
     std::string datum = kVon;
     const char* arten[] = {"Lockerer DL", "Tempodauerlauf", "Intervalle", "Langer Lauf", ""};
     for (std::size_t i = 0; i < kPlaneinheiten; ++i) {
-        tb.Plan.push_back({datum, static_cast<std::int32_t>(random() % 7200), static_cast<std::int32_t>(random() % 25000),
-                           arten[random() % 5]});
+        const auto zeit = static_cast<std::int32_t>(random() % 7200);
+        const auto laenge = static_cast<std::int32_t>(random() % 25000);
+        tb.Plan.push_back({datum, zeit, laenge, arten[random() % 5]});
         if (i % 11 == 10) datum = AddDays(datum, 1);
     }
     if (mischen) std::shuffle(tb.Plan.begin(), tb.Plan.end(), random);
@@ -81,7 +82,13 @@ void BM_PlanHtml(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadDiary)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_PlanHtml)->Arg(0)->Arg(1)->ArgName("mixed")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_PlanHtml)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("mixed")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace pendrix::bench

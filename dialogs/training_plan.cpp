@@ -121,7 +121,8 @@ const char* const kTrainingHinweis =
 std::optional<TCountdown> PersonCountdown(const TPerson& person)
 {
     if (!person.CountdownAktiv) return std::nullopt;
-    const std::string datum = Trim(person.Wettkampfdatum).empty() ? DateStrFromDateTime(Jetzt()) : person.Wettkampfdatum;
+    const std::string datum =
+        Trim(person.Wettkampfdatum).empty() ? DateStrFromDateTime(Jetzt()) : person.Wettkampfdatum;
     return TCountdown{datum, person.Warnwochen};
 }
 
@@ -186,7 +187,8 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
     return WocheBerechnen(TPlanIndex(tagebuch), montag, countdown);
 }
 
-TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, const std::optional<TCountdown>& countdown)
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag,
+                          const std::optional<TCountdown>& countdown)
 {
     const TLauftagebuch& tagebuch = index.Tagebuch();
     TPlanWoche w{};
@@ -358,7 +360,8 @@ std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::st
     const MarkupLineTarget zeile = [&zeilen](std::string_view z) { zeilen.emplace_back(z); };
     KopfZeilen(von, bis, zeile);
     const TPlanIndex index(tagebuch);
-    for (const std::string& montag : Wochenanfaenge(von, bis)) WochenZeilen(WocheBerechnen(index, montag, countdown), zeile);
+    for (const std::string& montag : Wochenanfaenge(von, bis))
+        WochenZeilen(WocheBerechnen(index, montag, countdown), zeile);
     zeile(".et");
     return zeilen;
 }

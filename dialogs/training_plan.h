@@ -65,7 +65,8 @@ private:
 
 // The week that begins on the Monday montag (a date string), from the diary's units and plan
 // units; with a countdown the sum row's label counts the weeks to the race.
-TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag, const std::optional<TCountdown>& countdown);
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag,
+                          const std::optional<TCountdown>& countdown);
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
                           const std::optional<TCountdown>& countdown);
 // wochen weeks from the Monday montag on, as the window shows them.

@@ -19,7 +19,8 @@ class PlanCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tagebuch = test::Tagebuch({test::Einheit("20060206000000", 1500, 5000), test::Einheit("20060206000000", 2400, 7000),
+        tagebuch = test::Tagebuch({test::Einheit("20060206000000", 1500, 5000),
+                                   test::Einheit("20060206000000", 2400, 7000),
                                    test::Einheit("20060209000000", [](TEinheit& e) {
                                        e.Dauer = 3510;
                                        e.Streckenlaenge = 10500;

@@ -126,9 +126,14 @@ TEST_F(FormTrainingTest, PagingKeys)
         QKeySequence taste;
         int tage;  // the first day from the first one shown
     };
-    const Fall faelle[] = {{"F5: 10 weeks back", Qt::Key_F5, -70},  {"F6: 1 week back", Qt::Key_F6, -77},
-                           {"F7: 1 week on", Qt::Key_F7, -70},      {"F8: 10 weeks on", Qt::Key_F8, 0},
-                           {"F8 again", Qt::Key_F8, 70},            {"Ctrl+D: this week", QKeySequence(Qt::CTRL | Qt::Key_D), 0}};
+    const Fall faelle[] = {
+        {"F5: 10 weeks back", Qt::Key_F5, -70},
+        {"F6: 1 week back", Qt::Key_F6, -77},
+        {"F7: 1 week on", Qt::Key_F7, -70},
+        {"F8: 10 weeks on", Qt::Key_F8, 0},
+        {"F8 again", Qt::Key_F8, 70},
+        {"Ctrl+D: this week", QKeySequence(Qt::CTRL | Qt::Key_D), 0},
+    };
     for (const Fall& f : faelle) {
         QTest::keySequence(form.get(), f.taste);
         EXPECT_EQ(form->ErsterTag(), AddDays(start, f.tage)) << f.name;
@@ -289,7 +294,8 @@ TEST_F(FormTrainingTest, ClosingWritesBackThePeriodAndTheCountdown)
         erster = form->ErsterTag();
         EXPECT_EQ(form->DTPVon->date(), QDate(2006, 2, 6));
         // The race on the Sunday three weeks after the first week's Sunday.
-        form->DTPEndCountdown->setDate(QDate::fromString(QString::fromStdString(AddDays(form->ErsterTag(), 27).substr(0, 8)), "yyyyMMdd"));
+        const std::string rennen = AddDays(form->ErsterTag(), 27).substr(0, 8);
+        form->DTPEndCountdown->setDate(QDate::fromString(QString::fromStdString(rennen), "yyyyMMdd"));
         form->NumEdWochen->SetValue(4);
         form->CBCountdown->setChecked(true);
         EXPECT_EQ(form->VSGTraining->Cells(psTag, 8), "Noch 3 Wochen") << "the box refreshes";
