@@ -1,8 +1,11 @@
 #include "dialogs/training_plan.h"
 
+#include "core/files.h"
 #include "html/diary_text.h"
+#include "html/page.h"
 #include "shell/bettermem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pendrix {
@@ -115,25 +118,94 @@ const char* const kTrainingHinweis =
     "werden. Das \"normale\" Schlie\xdf" "en verwirft alle \xc4nderungen\r\n"
     "seit dem letzten Bl\xe4ttervorgang.";
 
+std::optional<TCountdown> PersonCountdown(const TPerson& person)
+{
+    if (!person.CountdownAktiv) return std::nullopt;
+    const std::string datum =
+        Trim(person.Wettkampfdatum).empty() ? DateStrFromDateTime(Jetzt()) : person.Wettkampfdatum;
+    return TCountdown{datum, person.Warnwochen};
+}
+
+namespace {
+
+// The first eight characters of a date as a number that sorts as they do as text (a shorter
+// date is padded with zero bytes, which sort first).
+std::uint64_t TagesSchluessel(std::string_view datum)
+{
+    std::uint64_t schluessel = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        schluessel = schluessel << 8 | (i < datum.size() ? static_cast<unsigned char>(datum[i]) : 0u);
+    return schluessel;
+}
+
+template <typename Liste>
+std::vector<std::pair<std::uint64_t, std::uint32_t>> NachTagen(const Liste& liste)
+{
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> eintraege(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        eintraege[i] = {TagesSchluessel(liste[i].Datum), static_cast<std::uint32_t>(i)};
+    // A diary kept in date order (the usual case) needs no sort; any other order is sorted
+    // so that the entries of one day keep their order and the last plan unit stays last.
+    const auto frueher = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(eintraege.begin(), eintraege.end(), frueher))
+        std::stable_sort(eintraege.begin(), eintraege.end(), frueher);
+    return eintraege;
+}
+
+TPlanIndex::TBereich Bereich(const std::vector<std::pair<std::uint64_t, std::uint32_t>>& eintraege,
+                             std::string_view von, std::string_view bis)
+{
+    const std::uint64_t anfang = TagesSchluessel(von);
+    const std::uint64_t ende = TagesSchluessel(bis);
+    const auto erster = std::partition_point(eintraege.begin(), eintraege.end(),
+                                             [anfang](const auto& e) { return e.first < anfang; });
+    const auto letzter =
+        std::partition_point(erster, eintraege.end(), [ende](const auto& e) { return e.first <= ende; });
+    return {erster, letzter};
+}
+
+}  // namespace
+
+TPlanIndex::TPlanIndex(const TLauftagebuch& tagebuch)
+    : tagebuch_(tagebuch), einheiten_(NachTagen(tagebuch.Einheiten)), plan_(NachTagen(tagebuch.Plan))
+{
+}
+
+TPlanIndex::TBereich TPlanIndex::Einheiten(std::string_view von, std::string_view bis) const
+{
+    return Bereich(einheiten_, von, bis);
+}
+
+TPlanIndex::TBereich TPlanIndex::Plan(std::string_view von, std::string_view bis) const
+{
+    return Bereich(plan_, von, bis);
+}
+
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
                           const std::optional<TCountdown>& countdown)
 {
+    return WocheBerechnen(TPlanIndex(tagebuch), montag, countdown);
+}
+
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag,
+                          const std::optional<TCountdown>& countdown)
+{
+    const TLauftagebuch& tagebuch = index.Tagebuch();
     TPlanWoche w{};
     std::array<std::string, 7> tage;
-    for (int i = 0; i < 7; ++i) {
-        tage[static_cast<std::size_t>(i)] = AddDays(montag, i);
-        w[static_cast<std::size_t>(i)][psTag] = DateStrDisplay(tage[static_cast<std::size_t>(i)], ".", 0, true);
-        w[static_cast<std::size_t>(i)][psSchluessel] = std::string(Tag8(tage[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < 7; ++i) {
+        tage[i] = AddDays(montag, static_cast<int>(i));
+        w[i][psTag] = DateStrDisplay(tage[i], ".", 0, true);
+        w[i][psSchluessel] = std::string(Tag8(tage[i]));
     }
     std::array<std::string, kPlanSpalten>& summe = w[7];
     summe[psTag] = countdown ? CountdownText(tage[6], *countdown) : "Summe";
 
     const std::string_view von = Tag8(tage[0]);
     const std::string_view bis = Tag8(tage[6]);
-    // The day of a date within the week, or nothing.
-    const auto tagIndex = [&tage, von, bis](std::string_view datum) -> std::optional<std::size_t> {
+    // The day of a date within the week, or nothing (a date that is no calendar day).
+    const auto tagIndex = [&tage](std::string_view datum) -> std::optional<std::size_t> {
         const std::string_view d = Tag8(datum);
-        if (d < von || d > bis) return std::nullopt;
         for (std::size_t i = 0; i < 7; ++i)
             if (Tag8(tage[i]) == d) return i;
         return std::nullopt;
@@ -141,7 +213,8 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
 
     std::array<TTagLauf, 7> laeufe{};
     TTagLauf woche;
-    for (const TEinheit& e : tagebuch.Einheiten) {
+    for (const auto& [schluessel, n] : index.Einheiten(von, bis)) {
+        const TEinheit& e = tagebuch.Einheiten[n];
         if (e.Streckenlaenge <= 0 && e.Dauer <= 0) continue;
         const std::optional<std::size_t> i = tagIndex(e.Datum);
         if (!i) continue;
@@ -161,7 +234,8 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
     std::int64_t planMeter = 0;
     std::int64_t planSekunden = 0;
     std::int32_t planAnzahl = 0;
-    for (const TPlan& p : tagebuch.Plan) {
+    for (const auto& [schluessel, n] : index.Plan(von, bis)) {
+        const TPlan& p = tagebuch.Plan[n];
         const std::optional<std::size_t> i = tagIndex(p.Datum);
         if (!i) continue;
         w[*i][psKm] = p.Laenge > 0 ? Km(p.Laenge) : "";
@@ -177,6 +251,16 @@ TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& mont
         summe[psArt] = "L\xe4ufe: " + Zahl(planAnzahl);
     }
     return w;
+}
+
+std::vector<TPlanWoche> WochenBerechnen(const TLauftagebuch& tagebuch, const std::string& montag, int wochen,
+                                        const std::optional<TCountdown>& countdown)
+{
+    const TPlanIndex index(tagebuch);
+    std::vector<TPlanWoche> ergebnis;
+    std::string tag = montag;
+    for (int i = 0; i < wochen; ++i, tag = AddDays(tag, 7)) ergebnis.push_back(WocheBerechnen(index, tag, countdown));
+    return ergebnis;
 }
 
 std::string MontagDerWoche(const std::string& datum)
@@ -226,34 +310,87 @@ std::string PlanUeberschrift(const std::string& von, const std::string& bis)
            DateStrDisplay(bis, ".", 0, false);
 }
 
+namespace {
+
+// The Mondays of the page's weeks: from the Monday of von's week while not later than bis.
+std::vector<std::string> Wochenanfaenge(const std::string& von, const std::string& bis)
+{
+    std::vector<std::string> montage;
+    for (std::string montag = MontagDerWoche(von); Tag8(montag) <= Tag8(bis); montag = AddDays(montag, 7))
+        montage.push_back(montag);
+    return montage;
+}
+
+void KopfZeilen(const std::string& von, const std::string& bis, const MarkupLineTarget& zeile)
+{
+    zeile("{*<h1>*}{F+}{U+}" + PlanUeberschrift(von, bis) + "{F-}{U-}{*</h1>*}");
+    zeile(".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L");
+    zeile("Datum{Z}Bereits gelaufen{Z}km{Z}hh:mm:ss{Z}Art");
+}
+
+// One line per row of the week: columns 0, 2 to 5, "_" for an empty cell, the sum row's
+// cells in italics.
+void WochenZeilen(const TPlanWoche& w, const MarkupLineTarget& zeile)
+{
+    for (std::size_t r = 0; r < w.size(); ++r) {
+        const bool summe = r == 7;
+        std::string text;
+        for (const int c : {psTag, psGelaufen, psKm, psZeit, psArt}) {
+            if (c != psTag) text += "{Z}";
+            // Types and the like come from the diary: written so that they stay text.
+            const std::string zelle = DiaryText(w[r][static_cast<std::size_t>(c)]);
+            if (zelle.empty())
+                text += "_";
+            else if (summe)
+                text += "{K+}" + zelle + "{K-}";
+            else
+                text += zelle;
+        }
+        zeile(text);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
                                     const std::optional<TCountdown>& countdown)
 {
     if (!(Tag8(von) < Tag8(bis))) return {};
-    std::vector<std::string> zeilen{"{*<h1>*}{F+}{U+}" + PlanUeberschrift(von, bis) + "{F-}{U-}{*</h1>*}",
-                                    ".tb fetterkopf; csp=-1; geschlossen; s=L | L | R | R | L",
-                                    "Datum{Z}Bereits gelaufen{Z}km{Z}hh:mm:ss{Z}Art"};
-    for (std::string montag = MontagDerWoche(von); Tag8(montag) <= Tag8(bis); montag = AddDays(montag, 7)) {
-        const TPlanWoche w = WocheBerechnen(tagebuch, montag, countdown);
-        for (std::size_t r = 0; r < w.size(); ++r) {
-            const bool summe = r == 7;
-            std::string zeile;
-            for (const int c : {psTag, psGelaufen, psKm, psZeit, psArt}) {
-                if (c != psTag) zeile += "{Z}";
-                // Types and the like come from the diary: written so that they stay text.
-                const std::string text = DiaryText(w[r][static_cast<std::size_t>(c)]);
-                if (text.empty())
-                    zeile += "_";
-                else if (summe)
-                    zeile += "{K+}" + text + "{K-}";
-                else
-                    zeile += text;
-            }
-            zeilen.push_back(std::move(zeile));
-        }
-    }
-    zeilen.emplace_back(".et");
+    std::vector<std::string> zeilen;
+    const MarkupLineTarget zeile = [&zeilen](std::string_view z) { zeilen.emplace_back(z); };
+    KopfZeilen(von, bis, zeile);
+    const TPlanIndex index(tagebuch);
+    for (const std::string& montag : Wochenanfaenge(von, bis))
+        WochenZeilen(WocheBerechnen(index, montag, countdown), zeile);
+    zeile(".et");
     return zeilen;
+}
+
+std::optional<std::string> PlanHtml(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                    const std::optional<TCountdown>& countdown, const TGlobalSettings& layout)
+{
+    if (!(Tag8(von) < Tag8(bis))) return std::nullopt;
+    const PageFrame frame{layout.Bg, layout.TabBg, layout.TabHeaderBg, PlanUeberschrift(von, bis),
+                          layout.Stilanweisungen};
+    const TPlanIndex index(tagebuch);
+    const std::vector<std::string> montage = Wochenanfaenge(von, bis);
+    // The steps are the weeks; the heading comes with the first, the table's end with the last.
+    const PageBody body{montage.size(), [&](std::size_t erste, std::size_t ende, const MarkupLineTarget& zeile) {
+                            if (erste == 0) KopfZeilen(von, bis, zeile);
+                            for (std::size_t i = erste; i < ende; ++i)
+                                WochenZeilen(WocheBerechnen(index, montage[i], countdown), zeile);
+                            if (ende == montage.size()) zeile(".et");
+                        }};
+    std::string html;
+    html.reserve(montage.size() * 8 * 200 + 4096);
+    CrLfBytes seite(html);
+    WritePage(frame, body, {}, seite);
+    return html;
+}
+
+bool PlanDateiSchreiben(const std::string& fileName, const std::string& html)
+{
+    return WriteFileSafely(fileName, html, "Konnte & nicht anlegen.", Backup::None);
 }
 
 TPlanZeitraum PlanZeitraumLesen(const TBetterMemIniFile& ini, const TLauftagebuch& tagebuch)

@@ -6,10 +6,15 @@
 
 #include "core/conversions.h"
 #include "core/diary.h"
+#include "shell/global_settings.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pendrix {
@@ -28,13 +33,45 @@ struct TCountdown {
     std::int32_t Wochen = 0;
 };
 
+// The countdown the person's record keeps: nothing unless it is on; without a stored race day
+// the race is today, as the window shows it.
+std::optional<TCountdown> PersonCountdown(const TPerson& person);
+
 // The texts of one week: 7 day rows and the sum row, 6 columns each.
 using TPlanWoche = std::array<std::array<std::string, kPlanSpalten>, kPlanZeilenJeWoche>;
 
+// The diary's units and plan units in day order (numbers into Einheiten and Plan), built once
+// for a run of weeks so that a week looks only at its own days. A diary in date order is taken
+// as it is; any other order is sorted, keeping the order of the units of one day. The diary
+// must not change while the index is used.
+class TPlanIndex {
+public:
+    // Entries: the day as a number that sorts as the date's first eight characters, and the
+    // number of the unit or plan unit.
+    using TEintrag = std::pair<std::uint64_t, std::uint32_t>;
+    using TBereich = std::span<const TEintrag>;
+
+    explicit TPlanIndex(const TLauftagebuch& tagebuch);
+    const TLauftagebuch& Tagebuch() const { return tagebuch_; }
+    // The units and plan units whose first eight date characters lie from von to bis.
+    TBereich Einheiten(std::string_view von, std::string_view bis) const;
+    TBereich Plan(std::string_view von, std::string_view bis) const;
+
+private:
+    const TLauftagebuch& tagebuch_;
+    std::vector<TEintrag> einheiten_;
+    std::vector<TEintrag> plan_;
+};
+
 // The week that begins on the Monday montag (a date string), from the diary's units and plan
 // units; with a countdown the sum row's label counts the weeks to the race.
+TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag,
+                          const std::optional<TCountdown>& countdown);
 TPlanWoche WocheBerechnen(const TLauftagebuch& tagebuch, const std::string& montag,
                           const std::optional<TCountdown>& countdown);
+// wochen weeks from the Monday montag on, as the window shows them.
+std::vector<TPlanWoche> WochenBerechnen(const TLauftagebuch& tagebuch, const std::string& montag, int wochen,
+                                        const std::optional<TCountdown>& countdown);
 
 // The Monday of the week of a date string.
 std::string MontagDerWoche(const std::string& datum);
@@ -70,6 +107,13 @@ std::string PlanUeberschrift(const std::string& von, const std::string& bis);
 // before bis; the table starts on the Monday of von's week.
 std::vector<std::string> PlanMarkup(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
                                     const std::optional<TCountdown>& countdown);
+// The page "TRAINING.HTM" (CR LF lines, Windows-1252) with the user's colours and style lines;
+// nothing when von is not before bis.
+std::optional<std::string> PlanHtml(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                    const std::optional<TCountdown>& countdown, const TGlobalSettings& layout);
+// Writes the page to fileName; reports "Konnte & nicht anlegen." (or the system's error) and
+// yields false when it cannot.
+bool PlanDateiSchreiben(const std::string& fileName, const std::string& html);
 
 // The period of the HTML plan, section "Trainingsplanung", stored as DDMMYYYY; the defaults
 // are the first and the last training unit's days, or today.

@@ -3,6 +3,7 @@
 #include "dialogs/gui/form_einheit.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
+#include "dialogs/gui/form_training.h"
 #include "reports/gui/form_bericht.h"
 #include "shell/app_context.h"
 
@@ -28,6 +29,7 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::StreckenVerwalten,
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
+    fenster.Registrieren(TBefehl::Trainingsplan, TrainingOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
     return fenster;
 }

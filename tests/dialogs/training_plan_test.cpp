@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -76,10 +78,45 @@ TEST(WocheBerechnen, CountdownCountsTheWeeksToTheRace)
         {"20060305000000", 2, "Summe"},         {"20060211000000", 4, "Summe"},
         {"20060219000000", 1, "Noch eine Woche"}, {"20060222000000", 1, "Summe"},
         {"20060216000000", 1, "Noch eine Woche"},
+        // D = 29, 31, 11, 4 and 3 days after the shown Sunday.
+        {"20060313000000", 4, "Noch 4 Wochen"}, {"20060315000000", 4, "Summe"},
+        {"20060315000000", 5, "Noch 4 Wochen"}, {"20060223000000", 4, "Noch 2 Wochen"},
+        {"20060216000000", 4, "Noch eine Woche"}, {"20060215000000", 0, "Summe"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(WocheBerechnen({}, kMontag, TCountdown{f.rennen, f.wochen})[7][psTag], f.text)
             << f.rennen << " " << f.wochen;
+}
+
+// Runs and plan units looked up by day give the same weeks whatever order the diary keeps
+// them in; several plan units of a day keep their order, so that the last one is shown.
+TEST(WocheBerechnen, DiaryOutOfDateOrderGivesTheSameWeeks)
+{
+    const auto gewicht = [](TEinheit& e) { e.Gewicht = 72000; };
+    TLauftagebuch geordnet = test::Tagebuch(
+        {test::Einheit("20060205000000", 900, 3000), test::Einheit("20060206000000", 1500, 5000),
+         test::Einheit("20060207000000", gewicht), test::Einheit("20060212000000", 2400, 7000),
+         test::Einheit("20060213000000", 1800, 6000), test::Einheit("2006021", 600, 2000)});
+    geordnet.Plan = {Plan("20060205", 60, 1000, "vorher"), Plan("20060209", 3600, 12000, "erst"),
+                     Plan("20060209000000", 0, 4000, "dann"), Plan("20060212", 1200, 0, "So"),
+                     Plan("20060213", 60, 1000, "danach")};
+    TLauftagebuch gemischt = geordnet;
+    std::reverse(gemischt.Einheiten.begin(), gemischt.Einheiten.end());
+    const std::vector<TPlan>& p = geordnet.Plan;
+    gemischt.Plan = {p[4], p[1], p[3], p[0], p[2]};  // "erst" still before "dann"
+
+    const TPlanWoche w = WocheBerechnen(geordnet, kMontag, std::nullopt);
+    EXPECT_EQ(w[0][psGelaufen], "./.; 5 km; 0:25:00 h");
+    EXPECT_EQ(w[1][psGelaufen], "") << "a weight alone is no run";
+    EXPECT_EQ(w[3][psArt], "dann");
+    EXPECT_EQ(w[7][psGelaufen], "L\xe4ufe: 2; 12 km; 1:05:00 h") << "a date that is no day of the week is left out";
+    EXPECT_EQ(w[7][psKm], "16");
+    EXPECT_EQ(w[7][psArt], "L\xe4ufe: 3");
+    for (const char* montag : {"20060130000000", kMontag, "20060213000000"}) {
+        const std::vector<TPlanWoche> wochen = WochenBerechnen(gemischt, montag, 1, std::nullopt);
+        ASSERT_EQ(wochen.size(), 1u);
+        EXPECT_EQ(wochen[0], WocheBerechnen(geordnet, montag, std::nullopt)) << montag;
+    }
 }
 
 TEST(PlanSpeichern, OnlyChangedDaysAreStored)
@@ -137,6 +174,39 @@ TEST(PlanMarkup, StartsOnMondayAndEscapesDiaryTexts)
     EXPECT_EQ(m[10], "{K+}Summe{K-}{Z}{K+}L\xe4ufe: 1; 0 km; 0:10:00 h{K-}{Z}{K+}5{K-}{Z}_{Z}{K+}L\xe4ufe: 1{K-}");
     EXPECT_EQ(m.back(), ".et");
     EXPECT_TRUE(PlanMarkup(tb, "20060212000000", "20060212000000", std::nullopt).empty()) << "von not before bis";
+}
+
+TEST(PlanHtml, IsThePageOfTheMarkupWithTheUsersColours)
+{
+    TLauftagebuch tb = test::Tagebuch({test::Einheit("20060208000000", 600, 2000)});
+    TGlobalSettings layout;
+    layout.Bg = "#000080";
+    layout.Stilanweisungen = {"td {padding:2px}"};
+    // From a Wednesday: the table and the title start on that week's Monday.
+    const std::optional<std::string> html = PlanHtml(tb, "20060215000000", "20060301000000", std::nullopt, layout);
+    ASSERT_TRUE(html.has_value());
+    EXPECT_NE(html->find("<title>Planung von 13.02.2006 bis 01.03.2006</title>"), std::string::npos) << *html;
+    EXPECT_NE(html->find("#000080"), std::string::npos);
+    EXPECT_NE(html->find("td {padding:2px}"), std::string::npos);
+    EXPECT_NE(html->find("Mo, 13.02.2006"), std::string::npos);
+    EXPECT_NE(html->find("Mo, 27.02.2006"), std::string::npos) << "the week of bis is the last";
+    EXPECT_EQ(html->find("Mo, 06.03.2006"), std::string::npos);
+    EXPECT_EQ(html->find("Mo, 06.02.2006"), std::string::npos);
+    EXPECT_NE(html->find("\r\n"), std::string::npos);
+    EXPECT_FALSE(PlanHtml(tb, "20060301000000", "20060215000000", std::nullopt, layout).has_value());
+}
+
+TEST(PersonCountdown, OnlyWhenItIsOn)
+{
+    TPerson p;
+    p.Wettkampfdatum = "20060305000000";
+    p.Warnwochen = 4;
+    EXPECT_FALSE(PersonCountdown(p).has_value());
+    p.CountdownAktiv = true;
+    EXPECT_EQ(PersonCountdown(p)->Datum, "20060305000000");
+    EXPECT_EQ(PersonCountdown(p)->Wochen, 4);
+    p.Wettkampfdatum.clear();
+    EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), DateStrFromDateTime(Jetzt()).substr(0, 8));
 }
 
 TEST(PlanZeitraum, StoredAsDayMonthYear)
