@@ -18,6 +18,7 @@ struct TPersonEingabe {
     long double GroesseCm = 0;
     TDateTime Geburtsdatum{};
     long double Maximalpuls = 0;
+    bool operator==(const TPersonEingabe&) const = default;
 };
 
 // The fields filled from the person; a birth date that is empty or no calendar day shows today.

@@ -1,6 +1,9 @@
 #include "shell/gui/window_registry.h"
 
 #include "dialogs/gui/form_einheit.h"
+#include "dialogs/gui/form_loeschen.h"
+#include "dialogs/gui/form_neues_tagebuch.h"
+#include "dialogs/gui/form_person.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
 #include "reports/gui/form_bericht.h"
@@ -29,6 +32,9 @@ TFensterRegister ProgrammFenster()
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
+    fenster.Registrieren(TBefehl::Person, [](TAppContext& ctx, QWidget* parent) { PersonBearbeiten(ctx, parent); });
+    fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);
+    fenster.Registrieren(TBefehl::BereicheLoeschen, LoeschenOeffnen);
     return fenster;
 }
 
