@@ -3,6 +3,7 @@
 #include "dialogs/gui/form_einheit.h"
 #include "dialogs/gui/form_loeschen.h"
 #include "dialogs/gui/form_neues_tagebuch.h"
+#include "dialogs/gui/form_option.h"
 #include "dialogs/gui/form_person.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
@@ -35,6 +36,7 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::Person, [](TAppContext& ctx, QWidget* parent) { PersonBearbeiten(ctx, parent); });
     fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);
     fenster.Registrieren(TBefehl::BereicheLoeschen, LoeschenOeffnen);
+    fenster.Registrieren(TBefehl::Einstellungen, OptionenOeffnen);
     return fenster;
 }
 
