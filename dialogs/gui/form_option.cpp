@@ -199,10 +199,14 @@ QWidget* TFormOption::SeiteGreif()
     auto* seite = new QWidget;
     MemoGreif = new QPlainTextEdit(seite);
     MemoGreif->setReadOnly(true);
-    QString text;
-    for (const char* zeile : kGreifText) text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + ToQString(zeile);
-    MemoGreif->setPlainText(text);
-    MemoGreif->setMaximumHeight(MemoGreif->fontMetrics().lineSpacing() * 7);
+    // A line ending in a blank goes on in the next one; the memo wraps at its own width.
+    std::string text;
+    for (const char* zeile : kGreifText) {
+        if (!text.empty() && text.back() != ' ') text += "\r\n";
+        text += zeile;
+    }
+    MemoGreif->setPlainText(ToQStringLf(text));
+    MemoGreif->setFixedHeight(MemoGreif->fontMetrics().lineSpacing() * 6 + 2 * MemoGreif->frameWidth() + 8);
     VSGGreif = new TValStringGrid(seite);
     VSGGreif->SetColCount(2);
     VSGGreif->SetFixedCols(0);

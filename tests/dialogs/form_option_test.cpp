@@ -89,6 +89,9 @@ TEST_F(FormOptionTest, OpensOnTheFirstPageWithTheSettingsAndTheDiary)
     EXPECT_EQ(form.CBEingabeformat->currentText(), QStringLiteral("Stunde:Minute:Sekunde"));
     EXPECT_TRUE(form.CBNegativZulaessig->isChecked());
     EXPECT_FALSE(form.ScreenChanged());
+    EXPECT_TRUE(form.MemoGreif->isReadOnly());
+    EXPECT_TRUE(form.MemoGreif->toPlainText().contains(QStringLiteral("kann ZRT versuchen, aus den Angaben")));
+    EXPECT_TRUE(form.MemoGreif->toPlainText().contains(QStringLiteral("zu erraten.\nDazu mu")));
 }
 
 TEST_F(FormOptionTest, OkStoresTheSettingsAndEveryPercentageAndKeepsUnlistedEntries)
