@@ -3,6 +3,7 @@
 #include "controls/gui/date_edit.h"
 #include "dialogs/gui/form_loeschen.h"
 #include "tests/support/diary_builder.h"
+#include "shell/gui/window_registry.h"
 #include "tests/support/gui_support.h"
 
 #include <QCheckBox>
@@ -128,6 +129,13 @@ TEST_F(FormLoeschenTest, TheOpenerRunsModallyAndNotForAnEmptyDiary)
     app.ctx->Dokument.Geaendert = false;
     Tagebuch() = TLauftagebuch{};
     LoeschenOeffnen(*app.ctx, nullptr);  // returns at once: no dialog to answer
+    EXPECT_FALSE(app.ctx->Dokument.Geaendert);
+}
+
+TEST_F(FormLoeschenTest, TheMainWindowsCommandOpensThisWindow)
+{
+    test::ImModalenDialog<TFormLoeschen>([](TFormLoeschen& form) { form.reject(); });
+    (*ProgrammFenster().Oeffner(TBefehl::BereicheLoeschen))(*app.ctx, nullptr);
     EXPECT_FALSE(app.ctx->Dokument.Geaendert);
 }
 

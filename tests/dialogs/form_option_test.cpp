@@ -4,6 +4,7 @@
 #include "controls/gui/val_string_grid.h"
 #include "dialogs/gui/form_option.h"
 #include "shell/gui/help.h"
+#include "shell/gui/window_registry.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
@@ -249,6 +250,13 @@ TEST_F(FormOptionTest, F1OpensTheTopicOfThePageInFront)
         form.PgCtrlOption->setCurrentIndex(i);
         EXPECT_EQ(HilfeKontext(&form), seiten[i]) << i;
     }
+}
+
+TEST_F(FormOptionTest, TheMainWindowsCommandOpensThisWindow)
+{
+    test::ImModalenDialog<TFormOption>([](TFormOption& form) { form.reject(); });
+    (*ProgrammFenster().Oeffner(TBefehl::Einstellungen))(*app.ctx, nullptr);
+    EXPECT_TRUE(app.ctx->Einstellungen.MitGreif);
 }
 
 }  // namespace

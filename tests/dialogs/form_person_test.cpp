@@ -4,6 +4,7 @@
 #include "dialogs/gui/form_neues_tagebuch.h"
 #include "dialogs/gui/form_person.h"
 #include "tests/support/diary_builder.h"
+#include "shell/gui/window_registry.h"
 #include "tests/support/gui_support.h"
 
 #include <QDialogButtonBox>
@@ -150,6 +151,16 @@ TEST_F(FormPersonTest, CancellingTheNewDiaryKeepsTheDiary)
     NeuesTagebuchOeffnen(*app.ctx, nullptr);
     EXPECT_EQ(app.ctx->Tagebuch(), vorher);
     EXPECT_EQ(app.ctx->Dokument.Dateiname, name);
+}
+
+TEST_F(FormPersonTest, TheMainWindowsCommandsOpenTheseWindows)
+{
+    const TFensterRegister fenster = ProgrammFenster();
+    test::ImModalenDialog<TFormPerson>([](TFormPerson& form) { form.reject(); });
+    (*fenster.Oeffner(TBefehl::Person))(*app.ctx, nullptr);
+    test::ImModalenDialog<TFormNeuesTagebuch>([](TFormNeuesTagebuch& form) { form.reject(); });
+    (*fenster.Oeffner(TBefehl::NeuesTagebuch))(*app.ctx, nullptr);
+    EXPECT_EQ(app.ctx->Tagebuch().Einheiten.size(), 2u);
 }
 
 }  // namespace
