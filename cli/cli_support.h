@@ -2,8 +2,10 @@
 // speaks UTF-8, while the library's messages are Windows-1252.
 #pragma once
 
+#include "core/conversions.h"
 #include "core/report_error.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,8 @@ inline constexpr const char* kStandardausgabe = "die Standardausgabe";
 // Writes bytes to standard output and flushes it; a failure (a full disk, a closed pipe) is
 // reported with the reason, and the result is false.
 bool WriteStandardOutput(std::string_view bytes);
+
+// "TT.MM.JJJJ" as a calendar day; nothing for any other text or a day the calendar lacks.
+std::optional<TDateTime> TagAusText(const std::string& text);
 
 }  // namespace pendrix::cli

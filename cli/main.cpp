@@ -18,6 +18,7 @@ int RunMarkup(const Args& args);
 int RunImport(const Args& args);
 int RunChart(const Args& args);
 int RunPlan(const Args& args);
+int RunDeleteRange(const Args& args);
 
 namespace {
 
@@ -36,6 +37,8 @@ const std::array kCommands{
     Command{"plan", RunPlan,
             "DIARY (--from TT.MM.JJJJ --to TT.MM.JJJJ [--ini ZRT.INI] [-o OUT] | --week TT.MM.JJJJ) "
             "[--countdown TT.MM.JJJJ --weeks N]"},
+    Command{"delete-range", RunDeleteRange,
+            "DIARY --from TT.MM.JJJJ --to TT.MM.JJJJ [--units] [--plan] [--remarks] -o OUT.LTB"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };

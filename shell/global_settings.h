@@ -17,6 +17,7 @@ struct TGlobalSettings {
     std::string TabBg = "#FFEADF";
     std::string TabHeaderBg = "#FFE0CF";
     std::vector<std::string> Stilanweisungen;  // style lines for the head of each report
+    bool operator==(const TGlobalSettings&) const = default;
 };
 
 // Section "Verschiedenes": "Immerneu", "MitGreif", "GebundeneSchuhe"; section "HTMLlayout":

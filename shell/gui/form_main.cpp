@@ -288,6 +288,8 @@ void TFormMain::FensterOeffnen(TBefehl befehl)
     }
     if (befehl == TBefehl::Einheiten)
         EinheitFuerEingabeBereitstellen(context_->Tagebuch(), context_->Einstellungen.Immerneu);
+    // A new diary replaces the one in memory: unsaved changes are offered for saving first.
+    if (befehl == TBefehl::NeuesTagebuch && !AenderungenSichern()) return;
     (*oeffner)(*context_, this);
     TitelAktualisieren();
 }

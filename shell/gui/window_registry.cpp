@@ -1,6 +1,10 @@
 #include "shell/gui/window_registry.h"
 
 #include "dialogs/gui/form_einheit.h"
+#include "dialogs/gui/form_loeschen.h"
+#include "dialogs/gui/form_neues_tagebuch.h"
+#include "dialogs/gui/form_option.h"
+#include "dialogs/gui/form_person.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
 #include "dialogs/gui/form_training.h"
@@ -31,6 +35,10 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
     fenster.Registrieren(TBefehl::Trainingsplan, TrainingOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
+    fenster.Registrieren(TBefehl::Person, [](TAppContext& ctx, QWidget* parent) { PersonBearbeiten(ctx, parent); });
+    fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);
+    fenster.Registrieren(TBefehl::BereicheLoeschen, LoeschenOeffnen);
+    fenster.Registrieren(TBefehl::Einstellungen, OptionenOeffnen);
     return fenster;
 }
 

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <optional>
 
 namespace pendrix {
 namespace {
@@ -457,6 +459,40 @@ TEST_F(MainWindowTest, AWindowThatForgetsTheFileNameResetsTheCaption)
     auto form = Start({Diary("lauf.LTB", 1)});
     form->Aktion(TBefehl::NeuesTagebuch)->trigger();
     EXPECT_EQ(form->windowTitle(), "Pendrix");
+}
+
+TEST_F(MainWindowTest, ANewDiaryAsksFirstWhenThereAreUnsavedChanges)
+{
+    const std::string alt = Diary("alt.LTB", 1);
+    struct Case {
+        const char* name;
+        bool geaendert;
+        std::deque<TAntwort> antworten;
+        std::optional<std::string> saveChoice;
+        std::vector<std::string> wantFragen;
+        bool wantOpened;
+    };
+    const std::vector<std::string> frage{"Lauftagebuch abspeichern?"};
+    const Case cases[] = {
+        {"unchanged: no question", false, {}, std::nullopt, {}, true},
+        {"Abbrechen stops", true, {TAntwort::Abbrechen}, std::nullopt, frage, false},
+        {"Nein goes on without saving", true, {TAntwort::Nein}, std::nullopt, frage, true},
+        {"Ja with a cancelled save stops", true, {TAntwort::Ja}, std::nullopt, frage, false},
+        {"Ja saves, then goes on", true, {TAntwort::Ja}, Daten("gesichert.LTB"), frage, true},
+    };
+    for (const Case& c : cases) {
+        prompts_ = FakePrompts{};
+        prompts_.Antworten = c.antworten;
+        prompts_.SaveChoice = c.saveChoice;
+        int opened = 0;
+        registry_.Registrieren(TBefehl::NeuesTagebuch, [&opened](TAppContext&, QWidget*) { ++opened; });
+        auto form = Start({alt});
+        form->Context().Dokument.Geaendert = c.geaendert;
+        form->Aktion(TBefehl::NeuesTagebuch)->trigger();
+        EXPECT_EQ(prompts_.Fragen, c.wantFragen) << c.name;
+        EXPECT_EQ(opened, c.wantOpened ? 1 : 0) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(Daten("gesichert.LTB")));
 }
 
 TEST_F(MainWindowTest, AnErrorInAWindowIsReportedAndTheProgramGoesOn)
