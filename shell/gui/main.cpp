@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pendrix"));
     QApplication::setWindowIcon(AnwendungsSymbol());
+    // The program speaks German, so do Qt's own dialogs (the colour dialog, the calendar, the
+    // buttons of a message box), whatever language the desktop is set to.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
 
     TMessageBoxSink meldungen;
     SetErrorSink(&meldungen);
