@@ -4,6 +4,7 @@
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
 #include "reports/gui/form_bericht.h"
+#include "reports/gui/form_grafik.h"
 #include "shell/app_context.h"
 
 #include <utility>
@@ -28,6 +29,7 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::StreckenVerwalten,
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
+    fenster.Registrieren(TBefehl::Grafisch, GrafikOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
     return fenster;
 }
