@@ -185,4 +185,9 @@ bool ImportUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen, TIm
     return geaendert;
 }
 
+std::string ImportMeldung(std::size_t importiert, std::size_t uebersprungen)
+{
+    return "Importiert: " + std::to_string(importiert) + "\n\xdc" "bersprungen: " + std::to_string(uebersprungen);
+}
+
 }  // namespace pendrix

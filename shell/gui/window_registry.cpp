@@ -1,6 +1,7 @@
 #include "shell/gui/window_registry.h"
 
 #include "dialogs/gui/form_einheit.h"
+#include "dialogs/gui/form_import.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
 #include "reports/gui/form_bericht.h"
@@ -26,6 +27,7 @@ TFensterRegister ProgrammFenster()
 {
     TFensterRegister fenster;
     fenster.Registrieren(TBefehl::Einheiten, EinheitenOeffnen);
+    fenster.Registrieren(TBefehl::Importieren, ImportOeffnen);
     fenster.Registrieren(TBefehl::StreckenVerwalten,
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
