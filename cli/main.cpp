@@ -17,6 +17,7 @@ int RunReport(const Args& args);
 int RunMarkup(const Args& args);
 int RunImport(const Args& args);
 int RunChart(const Args& args);
+int RunExport(const Args& args);
 
 namespace {
 
@@ -32,6 +33,7 @@ const std::array kCommands{
             "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] "
             "[--points] [--at X,Y] [-o OUT.svg]"},
     Command{"import", RunImport, "DIARY FILE --sep TEXT --columns LIST [--append] -o OUT.LTB"},
+    Command{"export", RunExport, "DIARY [-o OUT]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };

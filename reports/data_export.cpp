@@ -1,10 +1,13 @@
 #include "reports/data_export.h"
 
 #include "core/conversions.h"
+#include "core/files.h"
 #include "core/metrics.h"
 #include "html/diary_text.h"
+#include "html/page.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace pendrix {
@@ -19,17 +22,21 @@ void Text(std::string& zeile, const std::string& text)
     AppendDiaryText(zeile, text);
 }
 
-}  // namespace
-
-void ExportZeilen(const TLauftagebuch& tagebuch, const std::function<void(std::string_view)>& zeile)
+// The lines of the units von..bis (excluded); the table's start comes with the first unit,
+// its end with the last, and both with an empty diary.
+void ExportAbschnitt(const TLauftagebuch& tagebuch, std::size_t von, std::size_t bis,
+                     const std::function<void(std::string_view)>& zeile)
 {
-    zeile(".tb fetterkopf; csp=-1; geschlossen; s=R | R | R | R | R | R | R | L | L | L | L | L | L | L | L");
-    zeile("Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}Schuhe{Z}"
-          "Beschreibung{Z}Befindlichkeit{Z}Bemerkung");
+    if (von == 0) {
+        zeile(".tb fetterkopf; csp=-1; geschlossen; s=R | R | R | R | R | R | R | L | L | L | L | L | L | L | L");
+        zeile("Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}Schuhe{Z}"
+              "Beschreibung{Z}Befindlichkeit{Z}Bemerkung");
+    }
     const std::int32_t maximalpuls = std::max(1, tagebuch.Person.Maximalpuls);
     const std::int32_t groesse = std::max(1, tagebuch.Person.Groesse);
     std::string z;
-    for (const TEinheit& e : tagebuch.Einheiten) {
+    for (std::size_t i = von; i < bis; ++i) {
+        const TEinheit& e = tagebuch.Einheiten[i];
         z.assign(DateStrDisplay(e.Datum, ".", 0, false));
         for (const std::int64_t wert : {std::int64_t{e.Dauer}, std::int64_t{e.Streckenlaenge}, std::int64_t{e.Puls},
                                         std::int64_t{PulsProzent(e.Puls, maximalpuls)}, std::int64_t{e.Gewicht}}) {
@@ -43,7 +50,43 @@ void ExportZeilen(const TLauftagebuch& tagebuch, const std::function<void(std::s
             Text(z, *text);
         zeile(z);
     }
-    zeile(".et");
+    if (bis == tagebuch.Einheiten.size()) zeile(".et");
+}
+
+}  // namespace
+
+void ExportZeilen(const TLauftagebuch& tagebuch, const std::function<void(std::string_view)>& zeile)
+{
+    ExportAbschnitt(tagebuch, 0, tagebuch.Einheiten.size(), zeile);
+}
+
+std::string ExportHtml(const TLauftagebuch& tagebuch)
+{
+    PageFrame frame;
+    frame.Title = kExportTitel;
+    const std::size_t alle = tagebuch.Einheiten.size();
+    const PageBody body{alle, [&tagebuch](std::size_t von, std::size_t bis, const MarkupLineTarget& zeile) {
+                            ExportAbschnitt(tagebuch, von, bis, zeile);
+                        }};
+    std::string html;
+    html.reserve(alle * 200 + 4096);
+    CrLfBytes seite(html);
+    WritePage(frame, body, {}, seite);
+    return html;
+}
+
+std::string ExportDateiname(const std::string& gewaehlt)
+{
+    if (gewaehlt.empty()) return "";
+    const TFileNameParts teile =
+        SplitFileName(std::filesystem::absolute(gewaehlt).lexically_normal().string(), false);
+    if (teile.Name.empty()) return "";
+    return teile.Verzeichnis + teile.Name + ".htm";
+}
+
+bool ExportSpeichern(const std::string& datei, const std::string& html)
+{
+    return WriteFileSafely(datei, html, "Konnte & nicht anlegen.", Backup::Keep);
 }
 
 }  // namespace pendrix
