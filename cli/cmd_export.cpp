@@ -44,9 +44,8 @@ int RunExport(const Args& args)
     StderrSink sink;
     TTagebuchDokument dokument;
     if (!Laden(dokument, o->Tagebuch)) return 1;
-    const std::string html = ExportHtml(dokument.Tagebuch);
-    if (o->Ausgabe.empty()) return WriteStandardOutput(html) ? 0 : 1;
-    return ExportSpeichern(o->Ausgabe, html) ? 0 : 1;
+    if (o->Ausgabe.empty()) return WriteStandardOutput(ExportHtml(dokument.Tagebuch)) ? 0 : 1;
+    return ExportSpeichern(o->Ausgabe, dokument.Tagebuch) ? 0 : 1;
 }
 
 }  // namespace pendrix::cli

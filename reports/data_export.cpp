@@ -60,18 +60,37 @@ void ExportZeilen(const TLauftagebuch& tagebuch, const std::function<void(std::s
     ExportAbschnitt(tagebuch, 0, tagebuch.Einheiten.size(), zeile);
 }
 
-std::string ExportHtml(const TLauftagebuch& tagebuch)
+namespace {
+
+void ExportSeite(const TLauftagebuch& tagebuch, LineSink& out)
 {
     PageFrame frame;
     frame.Title = kExportTitel;
-    const std::size_t alle = tagebuch.Einheiten.size();
-    const PageBody body{alle, [&tagebuch](std::size_t von, std::size_t bis, const MarkupLineTarget& zeile) {
+    const PageBody body{tagebuch.Einheiten.size(),
+                        [&tagebuch](std::size_t von, std::size_t bis, const MarkupLineTarget& zeile) {
                             ExportAbschnitt(tagebuch, von, bis, zeile);
                         }};
+    WritePage(frame, body, {}, out);
+}
+
+// The page's lines straight into the file, each with CR LF.
+class DateiZeilen final : public LineSink {
+public:
+    explicit DateiZeilen(TTextFile& datei) : datei_(datei) {}
+    void Put(std::string_view zeile) override { WriteLine(datei_, zeile); }
+
+private:
+    TTextFile& datei_;
+};
+
+}  // namespace
+
+std::string ExportHtml(const TLauftagebuch& tagebuch)
+{
     std::string html;
-    html.reserve(alle * 200 + 4096);
+    html.reserve(tagebuch.Einheiten.size() * 400 + 4096);
     CrLfBytes seite(html);
-    WritePage(frame, body, {}, seite);
+    ExportSeite(tagebuch, seite);
     return html;
 }
 
@@ -84,9 +103,15 @@ std::string ExportDateiname(const std::string& gewaehlt)
     return teile.Verzeichnis + teile.Name + ".htm";
 }
 
-bool ExportSpeichern(const std::string& datei, const std::string& html)
+bool ExportSpeichern(const std::string& datei, const TLauftagebuch& tagebuch)
 {
-    return WriteFileSafely(datei, html, "Konnte & nicht anlegen.", Backup::Keep);
+    return WriteFileSafely(
+        datei,
+        [&tagebuch](TTextFile& file) {
+            DateiZeilen zeilen(file);
+            ExportSeite(tagebuch, zeilen);
+        },
+        "Konnte & nicht anlegen.", Backup::Keep);
 }
 
 }  // namespace pendrix

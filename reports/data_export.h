@@ -26,9 +26,9 @@ std::string ExportHtml(const TLauftagebuch& tagebuch);
 // without a base name.
 std::string ExportDateiname(const std::string& gewaehlt);
 
-// Writes the page to datei, keeping a former file of that name as its ".BAK"; reports
-// "Konnte & nicht anlegen." (or the system's reason) and yields false when it cannot. A failed
-// write leaves the former file as it was.
-bool ExportSpeichern(const std::string& datei, const std::string& html);
+// Writes the page of the diary to datei as it is converted, keeping a former file of that name
+// as its ".BAK"; reports "Konnte & nicht anlegen." (or the system's reason) and yields false
+// when it cannot. A failed write leaves the former file as it was.
+bool ExportSpeichern(const std::string& datei, const TLauftagebuch& tagebuch);
 
 }  // namespace pendrix

@@ -372,7 +372,7 @@ bool TFormMain::DatentabelleSpeichernExecute()
     dialog.CheckFileExistence = false;
     if (!prompts_.ChooseFileToSave(dialog, context_->Ini, kTagebuchHistorie, this)) return false;
     const std::string name = ExportDateiname(dialog.FileName);
-    return !name.empty() && ExportSpeichern(name, ExportHtml(context_->Tagebuch()));
+    return !name.empty() && ExportSpeichern(name, context_->Tagebuch());
 }
 
 void TFormMain::DesktopShortcutExecute()

@@ -136,20 +136,23 @@ TEST(ExportDateiname, ReplacesOnlyTheExtension)
     for (const auto& f : faelle) EXPECT_EQ(ExportDateiname(f.gewaehlt), f.datei) << f.name;
 }
 
-TEST(ExportSpeichern, KeepsTheFormerFileAsBackupOrSaysWhyItCannotWrite)
+TEST(ExportSpeichern, WritesThePageKeepsTheFormerFileAsBackupOrSaysWhyItCannot)
 {
     test::TempDir dir;
     test::RecordingSink sink;
     const std::string name = dir.File("tabelle.htm");
-    ASSERT_TRUE(ExportSpeichern(name, "<html>eins\r\n"));
+    const TLauftagebuch eins = test::Tagebuch({test::Einheit("20050103000000", 3600, 10000)});
+    ASSERT_TRUE(ExportSpeichern(name, eins));
+    EXPECT_EQ(test::ReadFileBytes(name), ExportHtml(eins));
     EXPECT_FALSE(std::filesystem::exists(dir.File("tabelle.BAK")));
-    ASSERT_TRUE(ExportSpeichern(name, "<html>zwei\r\n"));
-    EXPECT_EQ(test::ReadFileBytes(name), "<html>zwei\r\n");
-    EXPECT_EQ(test::ReadFileBytes(dir.File("tabelle.BAK")), "<html>eins\r\n");
+    ASSERT_TRUE(ExportSpeichern(name, Beispiel()));
+    EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath("reports/export_beispiel.htm")),
+                                test::ReadFileBytes(name)));
+    EXPECT_EQ(test::ReadFileBytes(dir.File("tabelle.BAK")), ExportHtml(eins));
     EXPECT_TRUE(sink.Messages.empty());
 
     const std::string fehlt = dir.File("fehlt/tabelle.htm");
-    EXPECT_FALSE(ExportSpeichern(fehlt, "x"));
+    EXPECT_FALSE(ExportSpeichern(fehlt, eins));
     EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + fehlt + " nicht anlegen."});
 }
 
