@@ -7,6 +7,7 @@
 #include "html/page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,13 @@ namespace pendrix {
 
 namespace {
 
-void Zahl(std::string& zeile, std::int64_t n) { zeile += IntToStrZero(n, 0); }
+// The decimal digits of n, as IntToStrZero(n, 0) writes them, without a string of their own.
+void Zahl(std::string& zeile, std::int64_t n)
+{
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+    zeile.append(ziffern, ende);
+}
 
 void Text(std::string& zeile, const std::string& text)
 {
@@ -34,6 +41,10 @@ void ExportAbschnitt(const TLauftagebuch& tagebuch, std::size_t von, std::size_t
     }
     const std::int32_t maximalpuls = std::max(1, tagebuch.Person.Maximalpuls);
     const std::int32_t groesse = std::max(1, tagebuch.Person.Groesse);
+    // The body-mass index depends only on the weight, which repeats from unit to unit (most
+    // often as 0): it is formatted again only when the weight changes.
+    std::int32_t bmiGewicht = 0;
+    std::string bmi = BmiText(groesse, 0);
     std::string z;
     for (std::size_t i = von; i < bis; ++i) {
         const TEinheit& e = tagebuch.Einheiten[i];
@@ -44,7 +55,11 @@ void ExportAbschnitt(const TLauftagebuch& tagebuch, std::size_t von, std::size_t
             Zahl(z, wert);
         }
         z += "{Z}";
-        z += BmiText(groesse, static_cast<double>(e.Gewicht) / 1000);
+        if (e.Gewicht != bmiGewicht) {
+            bmiGewicht = e.Gewicht;
+            bmi = BmiText(groesse, static_cast<double>(e.Gewicht) / 1000);
+        }
+        z += bmi;
         for (const std::string* text : {&e.Art, &e.Details, &e.Profil, &e.Wetter, &e.Schuh, &e.Streckenbeschreibung,
                                         &e.Befinden, &e.Bemerkung})
             Text(z, *text);
