@@ -65,8 +65,8 @@ const std::string& ImportFile()
         for (std::size_t i = einheiten.size() - 1; i < einheiten.size(); i -= 2) {
             const TEinheit& e = einheiten[i];
             out << e.Datum.substr(6, 2) << '.' << e.Datum.substr(4, 2) << '.' << e.Datum.substr(0, 4) << '|'
-                << SecondsToHMS(e.Dauer, ":") << '|' << e.Streckenlaenge / 1000 << ',' << std::setw(3) << std::setfill('0') << e.Streckenlaenge % 1000 << '|'
-                << e.Art << '|' << e.Schuh << "|Import " << i << "\r\n";
+                << SecondsToHMS(e.Dauer, ":") << '|' << e.Streckenlaenge / 1000 << ',' << std::setw(3)
+                << std::setfill('0') << e.Streckenlaenge % 1000 << '|' << e.Art << '|' << e.Schuh << "|Import " << i << "\r\n";
         }
         return path;
     }();

@@ -109,7 +109,8 @@ TEST(THistListAddAll, EndsAsAddingOneByOne)
             if (runde % 5 == 0) liste->Separator = "|";
         }
         Entries texte;
-        for (std::uint32_t n = naechstes() % 30; n > 0; --n) texte.push_back(woerter[(naechstes() >> 8) % woerter.size()]);
+        for (std::uint32_t n = naechstes() % 30; n > 0; --n)
+            texte.push_back(woerter[(naechstes() >> 8) % woerter.size()]);
         for (const std::string& text : texte) einzeln.Add(text);
         alle.AddAll(texte);
         EXPECT_EQ(alle.Items(), einzeln.Items()) << "round " << runde;
