@@ -66,7 +66,8 @@ const std::string& ImportFile()
             const TEinheit& e = einheiten[i];
             out << e.Datum.substr(6, 2) << '.' << e.Datum.substr(4, 2) << '.' << e.Datum.substr(0, 4) << '|'
                 << SecondsToHMS(e.Dauer, ":") << '|' << e.Streckenlaenge / 1000 << ',' << std::setw(3)
-                << std::setfill('0') << e.Streckenlaenge % 1000 << '|' << e.Art << '|' << e.Schuh << "|Import " << i << "\r\n";
+                << std::setfill('0') << e.Streckenlaenge % 1000 << '|' << e.Art << '|' << e.Schuh << "|Import " << i
+                << "\r\n";
         }
         return path;
     }();
