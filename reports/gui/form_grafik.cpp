@@ -146,8 +146,9 @@ void TFormGrafik::ErstelleSteuerelemente()
     CBPro = Liste(this, {GrafikProListe[0], GrafikProListe[1], GrafikProListe[2]});
     CBMassstab = Liste(this, {GrafikMassstabListe[0], GrafikMassstabListe[1]});
     CBAls = Liste(this, {GrafikAlsListe[0], GrafikAlsListe[1]});
+    // Return after a changed choice evaluates again; only OK keeps the choices.
     BtnGo = new QPushButton(ToQString("Auswerten"), this);
-    BtnGo->setAutoDefault(false);
+    BtnGo->setDefault(true);
     connect(BtnGo, &QPushButton::clicked, this, &TFormGrafik::BtnGoClick);
 
     PBGrafik = new TGrafikFlaeche(this);
@@ -160,7 +161,7 @@ void TFormGrafik::ErstelleSteuerelemente()
     LblBalken = new QLabel(this);
     LblBalken->setObjectName(QStringLiteral("LblBalken"));
     BtnOk = new QPushButton(QStringLiteral("OK"), this);
-    BtnOk->setDefault(true);
+    BtnOk->setAutoDefault(false);
     connect(BtnOk, &QPushButton::clicked, this, &TFormGrafik::BtnOkClick);
 
     auto* auswahl = new QHBoxLayout;

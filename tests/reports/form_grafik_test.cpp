@@ -66,6 +66,7 @@ TEST_F(FormGrafikTest, OpensOnTheSettingsAndComputesTheChart)
     ASSERT_EQ(form.Grafik().Punkte.size(), 3u);
     EXPECT_EQ(form.Grafik().Einheitname, "Km");
     EXPECT_EQ(form.Grafik().Punkte[2].Wert, "15,00 km");
+    EXPECT_TRUE(form.BtnGo->isDefault()) << "Return evaluates and does not close the window";
 }
 
 TEST_F(FormGrafikTest, TheMouseNamesTheBarUnderItAndAuswertenForgetsIt)
@@ -119,6 +120,19 @@ TEST_F(FormGrafikTest, DoubleClickOnAWeekWithoutUnitsOpensNothing)
     QTest::mouseDClick(form.PBGrafik, Qt::LeftButton, {}, Balken(form, 1));
     QTest::qWait(150);
     EXPECT_FALSE(geoeffnet);
+}
+
+TEST_F(FormGrafikTest, ReturnEvaluatesTheNewChoices)
+{
+    TFormGrafik form(*app.ctx);
+    Zeigen(form);
+    test::Aktivieren(&form);
+    form.CBPro->setFocus();
+    form.CBPro->setCurrentIndex(kProTag);
+    QTest::keyClick(form.CBPro, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Grafik().Periodenname, "Tage");
+    EXPECT_EQ(form.Grafik().Punkte.size(), 2u) << "the two days with data";
 }
 
 TEST_F(FormGrafikTest, SettingsAreWrittenOnlyOnOk)
