@@ -104,7 +104,7 @@ int RunImport(const Args& args)
     THistList arten(&ini, "Trainingsarten");
     ImportUebernehmen(dokument.Tagebuch, {profile, wetter, arten}, std::move(*ergebnis), o->Dazu);
     if (!Speichern(dokument, o->Ausgabe)) return 1;
-    std::printf("Importiert: %zu\n\xc3\x9c" "bersprungen: %zu\n", importiert, uebersprungen);
+    std::printf("%s\n", Win1252ToUtf8(ImportMeldung(importiert, uebersprungen)).c_str());
     return 0;
 }
 

@@ -19,6 +19,7 @@ int RunImport(const Args& args);
 int RunChart(const Args& args);
 int RunPlan(const Args& args);
 int RunDeleteRange(const Args& args);
+int RunExport(const Args& args);
 
 namespace {
 
@@ -39,6 +40,7 @@ const std::array kCommands{
             "[--countdown TT.MM.JJJJ --weeks N]"},
     Command{"delete-range", RunDeleteRange,
             "DIARY --from TT.MM.JJJJ --to TT.MM.JJJJ [--units] [--plan] [--remarks] -o OUT.LTB"},
+    Command{"export", RunExport, "DIARY [-o OUT]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };

@@ -131,13 +131,21 @@ void TLauftagebuch::EinheitenEinsortieren(std::vector<TEinheit> neue)
         return;
     }
     // Sorting in one by one puts each unit after every unit of its day, those of the diary and
-    // those sorted in before it: a stable sort and a merge that prefers the diary's units.
-    std::stable_sort(neue.begin(), neue.end(), frueher);
+    // those sorted in before it: a stable sort and a merge that prefers the diary's units. The
+    // sort orders positions, so that each unit (a large record) is moved only once.
+    std::vector<std::size_t> reihe(neue.size());
+    for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = i;
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&neue](std::size_t a, std::size_t b) { return neue[a].Datum < neue[b].Datum; });
     std::vector<TEinheit> alle;
     alle.reserve(Einheiten.size() + neue.size());
-    std::merge(std::make_move_iterator(Einheiten.begin()), std::make_move_iterator(Einheiten.end()),
-               std::make_move_iterator(neue.begin()), std::make_move_iterator(neue.end()), std::back_inserter(alle),
-               frueher);
+    auto alt = Einheiten.begin();
+    for (const std::size_t i : reihe) {
+        TEinheit& e = neue[i];
+        for (; alt != Einheiten.end() && !(e.Datum < alt->Datum); ++alt) alle.push_back(std::move(*alt));
+        alle.push_back(std::move(e));
+    }
+    for (; alt != Einheiten.end(); ++alt) alle.push_back(std::move(*alt));
     Einheiten = std::move(alle);
 }
 

@@ -6,7 +6,10 @@
 #include "core/report_error.h"
 #include "shell/hist.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace pendrix {
@@ -52,11 +55,10 @@ bool Zahl(std::int32_t& ziel, std::int32_t wert)
     return wert > 0;
 }
 
-// One line as a unit, or nothing when it has no date or no value.
-std::optional<TEinheit> EinheitDerZeile(std::string_view zeile, std::string_view separator,
-                                        const std::vector<Feld>& felder, int jahr)
+// One line into the empty unit e; false when the line has no date or no value.
+bool EinheitDerZeile(std::string_view zeile, std::string_view separator, const std::vector<Feld>& felder, int jahr,
+                     TEinheit& e)
 {
-    TEinheit e;
     bool datum = false;
     bool daten = false;
     // A meaning that stands twice takes the later field.
@@ -86,8 +88,7 @@ std::optional<TEinheit> EinheitDerZeile(std::string_view zeile, std::string_view
         case Feld::Bemerkung: daten |= Text(e.Bemerkung, f); break;
         }
     }
-    if (!datum || !daten) return std::nullopt;
-    return e;
+    return datum && daten;
 }
 
 bool MitNichtAscii(std::string_view text)
@@ -137,15 +138,18 @@ TImportErgebnis ImportText(std::string_view text, std::string_view separator,
     for (const std::string& b : bedeutungen) felder.push_back(FeldDerBedeutung(b));
 
     TImportErgebnis ergebnis;
+    // Each line is read into a unit in its final place, which is given back when the line
+    // is skipped: a unit is a large record, not to be moved around for every line.
+    ergebnis.Einheiten.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         std::string_view zeile = text.substr(0, lf);
         text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        if (std::optional<TEinheit> e = EinheitDerZeile(zeile, separator, felder, jahr))
-            ergebnis.Einheiten.push_back(std::move(*e));
-        else
+        if (!EinheitDerZeile(zeile, separator, felder, jahr, ergebnis.Einheiten.emplace_back())) {
+            ergebnis.Einheiten.pop_back();
             ++ergebnis.Uebersprungen;
+        }
     }
     return ergebnis;
 }
@@ -171,18 +175,30 @@ bool ImportUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen, TIm
 {
     const bool geaendert = !ergebnis.Einheiten.empty() || (!dazu && !tagebuch.Einheiten.empty());
     if (!dazu) tagebuch.Einheiten.clear();
-    // A text added again right after itself changes nothing, and long imports repeat their
-    // texts from line to line.
-    const TEinheit* vorige = nullptr;
+    // Each list ends as if every unit's text had been added in turn, and the shoe list as if
+    // each shoe had been offered in turn; both without a pass over the list per unit.
+    std::vector<std::string> profile, wetter, arten;
+    std::vector<const std::string*> schuhe;
+    std::unordered_set<std::string> schuhSchluessel;
     for (const TEinheit& e : ergebnis.Einheiten) {
-        if (!vorige || e.Profil != vorige->Profil) listen.Profile.Add(e.Profil);
-        if (!vorige || e.Wetter != vorige->Wetter) listen.Wetter.Add(e.Wetter);
-        if (!vorige || e.Art != vorige->Art) listen.Trainingsarten.Add(e.Art);
-        if (!vorige || e.Schuh != vorige->Schuh) tagebuch.SchuhHinzufuegen(e.Schuh);
-        vorige = &e;
+        if (!e.Profil.empty() && (profile.empty() || profile.back() != e.Profil)) profile.push_back(e.Profil);
+        if (!e.Wetter.empty() && (wetter.empty() || wetter.back() != e.Wetter)) wetter.push_back(e.Wetter);
+        if (!e.Art.empty() && (arten.empty() || arten.back() != e.Art)) arten.push_back(e.Art);
+        if (!e.Schuh.empty() && (schuhe.empty() || *schuhe.back() != e.Schuh) &&
+            schuhSchluessel.insert(UpperText(e.Schuh)).second)
+            schuhe.push_back(&e.Schuh);
     }
+    listen.Profile.AddAll(profile);
+    listen.Wetter.AddAll(wetter);
+    listen.Trainingsarten.AddAll(arten);
+    for (const std::string* schuh : schuhe) tagebuch.SchuhHinzufuegen(*schuh);
     tagebuch.EinheitenEinsortieren(std::move(ergebnis.Einheiten));
     return geaendert;
+}
+
+std::string ImportMeldung(std::size_t importiert, std::size_t uebersprungen)
+{
+    return "Importiert: " + std::to_string(importiert) + "\n\xdc" "bersprungen: " + std::to_string(uebersprungen);
 }
 
 }  // namespace pendrix

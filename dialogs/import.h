@@ -52,4 +52,8 @@ struct TImportListen {
 // of the shoe list. True when the diary's units changed.
 bool ImportUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen, TImportErgebnis ergebnis, bool dazu);
 
+// What the user is told after an import: "Importiert: 12" and "Übersprungen: 1" on two lines
+// (joined by LF).
+std::string ImportMeldung(std::size_t importiert, std::size_t uebersprungen);
+
 }  // namespace pendrix

@@ -268,6 +268,19 @@ TZeichenflaeche ZeichenflaecheVon(int w, int h)
     return {std::min(50, w / 10), std::min(20, h / 10), std::max(w - w / 10, w - 20), std::max(h - h / 10, h - 20)};
 }
 
+int GrafikMindestbreite(const TGrafik& grafik)
+{
+    if (grafik.Als != kAlsBalken) return 0;
+    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(grafik.Punkte.size(), 100'000'000));
+    // The area is never wider than the surface plus one pixel.
+    int w = static_cast<int>(std::max<std::int64_t>(n - 1, 0));
+    while (true) {
+        const TZeichenflaeche f = ZeichenflaecheVon(w, 0);
+        if (f.X1 - f.X0 + 1 >= n) return w;
+        ++w;
+    }
+}
+
 double PixelProTag(const TGrafik& grafik, const TZeichenflaeche& f)
 {
     const std::int64_t tage = grafik.XMax - grafik.XMin;

@@ -119,6 +119,10 @@ struct TZeichenflaeche {
 };
 TZeichenflaeche ZeichenflaecheVon(int w, int h);
 
+// The narrowest surface on which every bar is at least one pixel wide (0 for a curve, which
+// fits any width): a daily chart over years is wider than a window and is scrolled.
+int GrafikMindestbreite(const TGrafik& grafik);
+
 // Pixels per day along x: the area's width over the days from the first to the last point,
 // 20 when they are the same day.
 double PixelProTag(const TGrafik& grafik, const TZeichenflaeche& flaeche);

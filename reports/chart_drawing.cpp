@@ -11,6 +11,7 @@ namespace {
 constexpr int kLabelspalte = 50;  // the labels' column left of the drawing area
 constexpr int kLabelhoehe = 20;
 constexpr int kFragehoehe = 20;   // the bar of a period without data
+constexpr int kSchmalsterUmrandeterBalken = 3;
 
 int Pixel(double x) { return static_cast<int>(std::nearbyint(std::clamp(x, -1e9, 1e9))); }
 
@@ -64,6 +65,8 @@ private:
     void Balken()
     {
         const int breite = Balkenbreite(g_, f_);
+        // A black outline would fill a bar of one or two pixels: narrow bars stay red.
+        const TColor rand = breite >= kSchmalsterUmrandeterBalken ? kGrafikSchwarz : kGrafikRot;
         for (std::size_t i = 0; i < g_.Punkte.size(); ++i) {
             const double y = g_.Punkte[i].Y;
             const int links = f_.X0 + static_cast<int>(i) * breite;
@@ -78,7 +81,7 @@ private:
             }
             const int hoehe = YVonWert(g_, f_, y);
             liste_.Elemente.emplace_back(TZeichenRechteck{links, std::min(hoehe, f_.Y1), rechts, std::max(hoehe, f_.Y1),
-                                                          kGrafikRot, kGrafikSchwarz});
+                                                          kGrafikRot, rand});
         }
     }
 

@@ -60,6 +60,20 @@ void THistList::Add(const std::string& text)
         items_.resize(static_cast<std::size_t>(MaxCount));
 }
 
+// An Add moves its key to the front, so the order at the end depends only on the last text
+// of each key; an entry pushed off the end by MaxCount on the way would have been behind
+// all of these anyway.
+void THistList::AddAll(const std::vector<std::string>& texts)
+{
+    std::unordered_set<std::string> seen;
+    std::vector<const std::string*> letzte;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        const std::string entry = Trim(*it);
+        if (!entry.empty() && seen.insert(Key(entry)).second) letzte.push_back(&*it);
+    }
+    for (auto it = letzte.rbegin(); it != letzte.rend(); ++it) Add(**it);
+}
+
 void THistList::RemoveMissingFiles()
 {
     std::erase_if(items_, [&](const std::string& item) { return !IsExistingFile(KeyPart(item, Separator)); });

@@ -25,6 +25,9 @@ public:
     // Trimmed; ignored when empty; removes entries of the same key, inserts at the front,
     // trims the list to MaxCount.
     void Add(const std::string& text);
+    // The same as Add of each text in order, in time proportional to their number: only the
+    // last text of each key is added.
+    void AddAll(const std::vector<std::string>& texts);
     // Keeps only the entries whose key names an existing file.
     void RemoveMissingFiles();
     void RemoveDuplicates();

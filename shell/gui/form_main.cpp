@@ -2,6 +2,7 @@
 
 #include "core/diary_file.h"
 #include "core/report_error.h"
+#include "reports/data_export.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/builtin_picture.h"
 #include "shell/gui/desktop_shortcut.h"
@@ -40,6 +41,7 @@ bool IstFensterBefehl(TBefehl befehl)
     case TBefehl::Laden:
     case TBefehl::Speichern:
     case TBefehl::SchnellSpeichern:
+    case TBefehl::HtmlDatentabelle:
     case TBefehl::Ende:
     case TBefehl::Hilfe:
     case TBefehl::ErsteSchritte:
@@ -249,6 +251,9 @@ void TFormMain::Ausfuehren(TBefehl befehl)
         case TBefehl::SchnellSpeichern:
             DateiSchnellspeichernExecute();
             break;
+        case TBefehl::HtmlDatentabelle:
+            DatentabelleSpeichernExecute();
+            break;
         case TBefehl::Ende:
             close();
             break;
@@ -357,6 +362,19 @@ void TFormMain::DateiSchnellspeichernExecute()
     TTagebuchDokument& dokument = context_->Dokument;
     if (dokument.Dateiname == kUnbekannt) return;
     Speichern(dokument, dokument.Dateiname);
+}
+
+// The data export is written under a name of the diary files' history, with ".htm" as the
+// default extension of this run only, and is not opened afterwards.
+bool TFormMain::DatentabelleSpeichernExecute()
+{
+    THistSaveDialog dialog;
+    dialog.DefaultExt = ".htm";
+    dialog.HelpContext = BefehlInfo(TBefehl::HtmlDatentabelle).HelpContext;
+    dialog.CheckFileExistence = false;
+    if (!prompts_.ChooseFileToSave(dialog, context_->Ini, kTagebuchHistorie, this)) return false;
+    const std::string name = ExportDateiname(dialog.FileName);
+    return !name.empty() && ExportSpeichern(name, context_->Tagebuch());
 }
 
 void TFormMain::DesktopShortcutExecute()

@@ -54,6 +54,8 @@ public:
     // True when the diary was saved.
     bool DateiSpeichernExecute();
     void DateiSchnellspeichernExecute();
+    // "HTML-Datentabelle speichern...": true when the page was written.
+    bool DatentabelleSpeichernExecute();
     void DesktopShortcutExecute();
     // Any command, as its menu entry or tool button runs it.
     void Ausfuehren(TBefehl befehl);

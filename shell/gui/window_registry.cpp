@@ -5,10 +5,12 @@
 #include "dialogs/gui/form_neues_tagebuch.h"
 #include "dialogs/gui/form_option.h"
 #include "dialogs/gui/form_person.h"
+#include "dialogs/gui/form_import.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_strecken.h"
 #include "dialogs/gui/form_training.h"
 #include "reports/gui/form_bericht.h"
+#include "reports/gui/form_grafik.h"
 #include "shell/app_context.h"
 
 #include <utility>
@@ -30,10 +32,12 @@ TFensterRegister ProgrammFenster()
 {
     TFensterRegister fenster;
     fenster.Registrieren(TBefehl::Einheiten, EinheitenOeffnen);
+    fenster.Registrieren(TBefehl::Importieren, ImportOeffnen);
     fenster.Registrieren(TBefehl::StreckenVerwalten,
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
     fenster.Registrieren(TBefehl::Trainingsplan, TrainingOeffnen);
+    fenster.Registrieren(TBefehl::Grafisch, GrafikOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
     fenster.Registrieren(TBefehl::Person, [](TAppContext& ctx, QWidget* parent) { PersonBearbeiten(ctx, parent); });
     fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);

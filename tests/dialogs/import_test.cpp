@@ -162,6 +162,46 @@ TEST(ImportUebernehmen, ReplacesOrAddsAndFillsTheLists)
     EXPECT_EQ(unveraendert, tb);
 }
 
+// The lists and the shoe list end as if each imported unit had been taken over in turn:
+// its profile, weather and training type added to their lists, its shoe offered to the
+// shoe list.
+TEST(ImportUebernehmen, ListsAndShoesEndAsTakingOverUnitByUnit)
+{
+    const std::vector<std::string> texte{"", "Nike", "nike", "Asics", " Asics", "Puma", "Adidas", "Brooks"};
+    std::mt19937 zufall(11);
+    for (int runde = 0; runde < 100; ++runde) {
+        TLauftagebuch tb;
+        tb.Schuhe.resize(2);
+        tb.Schuhe[0].Name = "Asics";
+        tb.Schuhe[1].Name = "Saucony";
+        TImportErgebnis r;
+        for (std::size_t i = zufall() % 12; i-- > 0;) {
+            r.Einheiten.push_back(test::Einheit("20050106000000", [&](TEinheit& e) {
+                e.Schuh = texte[zufall() % texte.size()];
+                e.Art = texte[zufall() % texte.size()];
+                e.Profil = texte[zufall() % texte.size()];
+                e.Wetter = texte[zufall() % texte.size()];
+            }));
+        }
+        Listen einzeln;
+        einzeln.arten.MaxCount = 3;
+        TLauftagebuch erwartet = tb;
+        for (const TEinheit& e : r.Einheiten) {
+            einzeln.profile.Add(e.Profil);
+            einzeln.wetter.Add(e.Wetter);
+            einzeln.arten.Add(e.Art);
+            erwartet.SchuhHinzufuegen(e.Schuh);
+        }
+        Listen alle;
+        alle.arten.MaxCount = 3;
+        ImportUebernehmen(tb, alle.Alle(), r, true);
+        EXPECT_EQ(alle.profile.Items(), einzeln.profile.Items()) << "round " << runde;
+        EXPECT_EQ(alle.wetter.Items(), einzeln.wetter.Items()) << "round " << runde;
+        EXPECT_EQ(alle.arten.Items(), einzeln.arten.Items()) << "round " << runde;
+        EXPECT_EQ(tb.Schuhe, erwartet.Schuhe) << "round " << runde;
+    }
+}
+
 // Merging the units in must give what sorting them in one by one gives, with units of the
 // same day in the order diary first, then the imported ones in their order.
 TEST(EinheitenEinsortieren, GivesTheOrderOfSortingInOneByOne)

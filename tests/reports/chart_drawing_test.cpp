@@ -93,6 +93,20 @@ TEST(GrafikZeichnen, MonthsWithoutWeightAreQuestionMarks)
     EXPECT_EQ(balken[2].Fuellung, kGrafikRot);
 }
 
+TEST(GrafikZeichnen, BarsTooNarrowForAnOutlineStayRed)
+{
+    const TGrafik g = GrafikBerechnen(DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche,
+                                                            kMassstabMinMax, kAlsBalken));
+    const auto raender = [&g](int w) {
+        std::vector<TColor> r;
+        for (const TZeichenElement& e : GrafikZeichnen(g, w, 100).Elemente)
+            if (const auto* b = std::get_if<TZeichenRechteck>(&e); b && b->Fuellung == kGrafikRot) r.push_back(b->Rand);
+        return r;
+    };
+    EXPECT_EQ(raender(8), (std::vector<TColor>{kGrafikSchwarz, kGrafikSchwarz})) << "bars of 3 pixels";
+    EXPECT_EQ(raender(5), (std::vector<TColor>{kGrafikRot, kGrafikRot})) << "bars of 2 pixels";
+}
+
 TEST(GrafikZeichnen, ZeroLineAndItsLabelWithNegativeValues)
 {
     TLauftagebuch tb = test::Tagebuch({

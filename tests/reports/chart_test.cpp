@@ -281,6 +281,22 @@ TEST(GrafikFlaeche, DrawingAreaBarWidthAndPixelsPerDay)
     EXPECT_EQ(PixelProTag(woche, f), 20);
 }
 
+TEST(GrafikFlaeche, NarrowestSurfaceGivesEveryBarAPixel)
+{
+    TGrafik g;
+    for (const std::size_t n : {3u, 731u, 732u, 7305u}) {
+        g.Punkte.resize(n);
+        g.Als = kAlsBalken;
+        const int w = GrafikMindestbreite(g);
+        const TZeichenflaeche f = ZeichenflaecheVon(w, 100);
+        const TZeichenflaeche schmaler = ZeichenflaecheVon(w - 1, 100);
+        EXPECT_GE(f.X1 - f.X0 + 1, static_cast<int>(n)) << n;
+        EXPECT_LT(schmaler.X1 - schmaler.X0 + 1, static_cast<int>(n)) << n << ": one pixel less would not do";
+        g.Als = kAlsKurve;
+        EXPECT_EQ(GrafikMindestbreite(g), 0) << n << ": a curve fits any width";
+    }
+}
+
 TGrafik Punkte(std::vector<std::int64_t> tage, int als)
 {
     TGrafik g;

@@ -3,9 +3,11 @@
 
 #include "html/vektext.h"
 #include "tests/support/diary_builder.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,96 @@ TEST(ExportZeilen, DiaryTextsCannotAddCellsOrMarkup)
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("<b>x"), std::string::npos) << "text arrives escaped";
     EXPECT_NE(html.find("a&#123;Z}b"), std::string::npos) << "the cell code stays text in its cell";
+}
+
+// The Part's example without person values and texts that look like markup.
+TLauftagebuch Beispiel()
+{
+    return test::Tagebuch({
+        test::Einheit("20050103000000", [](TEinheit& e) {
+            e.Dauer = 3725;
+            e.Streckenlaenge = 10500;
+            e.Puls = 140;
+            e.Art = "DL";
+        }),
+        test::Einheit("20050104000000", [](TEinheit& e) {
+            e.Art = "Tempo_Lauf";
+            e.Details = "3 {Z} 1000 m";
+            e.Streckenbeschreibung = "Kanal\r\nBr\xfc" "cke";
+            e.Bemerkung = "<i>Wind</i> 5 < 6";
+            e.Gewicht = 72000;
+        }),
+    });
+}
+
+TEST(ExportHtml, ThePageOfTheExample)
+{
+    EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath("reports/export_beispiel.htm")),
+                                ExportHtml(Beispiel())));
+}
+
+// The page is written in runs of units; it is the page of one engine given every line.
+TEST(ExportHtml, ALongDiaryGivesThePageOfOneConversion)
+{
+    TLauftagebuch tb;
+    const TLauftagebuch muster = Beispiel();
+    for (std::size_t i = 0; i < 30000; ++i) {
+        TEinheit e = muster.Einheiten[i % 2];
+        e.Dauer = static_cast<std::int32_t>(i);
+        tb.Einheiten.push_back(e);
+    }
+    TVektext engine;
+    ExportZeilen(tb, [&engine](std::string_view z) { engine.Add(z); });
+    engine.WriteHeader(kExportTitel);
+    engine.WriteFooter();
+    EXPECT_TRUE(test::SameLines(engine.WriteTo(), ExportHtml(tb)));
+    EXPECT_TRUE(test::SameLines(
+        [] {
+            TVektext leer;
+            ExportZeilen({}, [&leer](std::string_view z) { leer.Add(z); });
+            leer.WriteHeader(kExportTitel);
+            leer.WriteFooter();
+            return leer.WriteTo();
+        }(),
+        ExportHtml({})));
+}
+
+TEST(ExportDateiname, ReplacesOnlyTheExtension)
+{
+    const std::string hier = std::filesystem::current_path().string();
+    const struct {
+        const char* name;
+        std::string gewaehlt;
+        std::string datei;
+    } faelle[] = {
+        {"other extension", "/home/anna/Lauf.xls", "/home/anna/Lauf.htm"},
+        {"no extension", "/home/anna/lauf", "/home/anna/lauf.htm"},
+        {"upper-case extension", "/home/anna/lauf.HTM", "/home/anna/lauf.htm"},
+        {"relative", "daten/lauf.LTB", hier + "/daten/lauf.htm"},
+        {"folder only", "/home/anna/", ""},
+        {"nothing", "", ""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ExportDateiname(f.gewaehlt), f.datei) << f.name;
+}
+
+TEST(ExportSpeichern, WritesThePageKeepsTheFormerFileAsBackupOrSaysWhyItCannot)
+{
+    test::TempDir dir;
+    test::RecordingSink sink;
+    const std::string name = dir.File("tabelle.htm");
+    const TLauftagebuch eins = test::Tagebuch({test::Einheit("20050103000000", 3600, 10000)});
+    ASSERT_TRUE(ExportSpeichern(name, eins));
+    EXPECT_EQ(test::ReadFileBytes(name), ExportHtml(eins));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("tabelle.BAK")));
+    ASSERT_TRUE(ExportSpeichern(name, Beispiel()));
+    EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath("reports/export_beispiel.htm")),
+                                test::ReadFileBytes(name)));
+    EXPECT_EQ(test::ReadFileBytes(dir.File("tabelle.BAK")), ExportHtml(eins));
+    EXPECT_TRUE(sink.Messages.empty());
+
+    const std::string fehlt = dir.File("fehlt/tabelle.htm");
+    EXPECT_FALSE(ExportSpeichern(fehlt, eins));
+    EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + fehlt + " nicht anlegen."});
 }
 
 }  // namespace

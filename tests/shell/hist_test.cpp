@@ -93,6 +93,30 @@ TEST(THistListAdd, UmlautKeysIgnoreLetterCase)
     EXPECT_EQ(list.Items(), (Entries{"H\xdcGELIG"}));
 }
 
+// Adding many texts at once ends as adding them one by one: random texts of few keys (letter
+// case, blanks, empty texts) into lists with and without a maximum and a separator.
+TEST(THistListAddAll, EndsAsAddingOneByOne)
+{
+    const Entries woerter{"Regen", "regen", " Sonne", "Wind ", "", "  ", "ärger", "ÄRGER", "Nebel", "a|1", "A|2"};
+    std::uint32_t zufall = 7;
+    const auto naechstes = [&zufall] { return zufall = zufall * 1103515245u + 12345u; };
+    for (int runde = 0; runde < 200; ++runde) {
+        auto ini = TBetterMemIniFile::FromText("[L]\n0=Nebel\n1=Hagel\n2=Frost\n");
+        THistList einzeln(&ini, "L");
+        THistList alle(&ini, "L");
+        for (THistList* liste : {&einzeln, &alle}) {
+            liste->MaxCount = static_cast<std::int32_t>(runde % 4 == 0 ? 0 : runde % 6 + 1);
+            if (runde % 5 == 0) liste->Separator = "|";
+        }
+        Entries texte;
+        for (std::uint32_t n = naechstes() % 30; n > 0; --n)
+            texte.push_back(woerter[(naechstes() >> 8) % woerter.size()]);
+        for (const std::string& text : texte) einzeln.Add(text);
+        alle.AddAll(texte);
+        EXPECT_EQ(alle.Items(), einzeln.Items()) << "round " << runde;
+    }
+}
+
 TEST(THistListStore, RewritesTheSectionNumberedFromZeroWithoutGaps)
 {
     auto ini = TBetterMemIniFile::FromText("[Trainingsarten]\n3=Wettkampf\nx=Langsamer DL\n[Andere]\nk=v\n");

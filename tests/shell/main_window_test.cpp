@@ -2,6 +2,8 @@
 // program folder, the diary file commands with scripted answers, the registry of windows and
 // the look of the tool bar.
 #include "core/diary_file.h"
+#include "core/doc_exec.h"
+#include "reports/data_export.h"
 #include "shell/bettermem.h"
 #include "shell/gui/builtin_picture.h"
 #include "shell/gui/desktop_shortcut.h"
@@ -269,6 +271,53 @@ TEST_F(MainWindowTest, TheSaveDialogProposesNothingForANewDiary)
     EXPECT_EQ(prompts_.SaveProposals, std::vector<std::string>{""});
 }
 
+// Counts the documents the program would open.
+struct CountingOpener final : DocumentOpener {
+    CountingOpener() : previous(SetDocumentOpener(this)) {}
+    ~CountingOpener() override { SetDocumentOpener(previous); }
+    bool Open(const std::string&, int) override
+    {
+        ++opened;
+        return true;
+    }
+    DocumentOpener* previous;
+    int opened = 0;
+};
+
+TEST_F(MainWindowTest, TheDataTableIsWrittenAsHtmWithABackupAndNotOpened)
+{
+    CountingOpener opener;
+    auto form = Start({Diary("lauf.LTB", 2)});
+    WriteFileBytes(Daten("tabelle.htm"), "alt");
+    prompts_.SaveChoice = Daten("tabelle.xls");
+    form->Aktion(TBefehl::HtmlDatentabelle)->trigger();
+    EXPECT_TRUE(messages_.Messages.empty());
+    EXPECT_EQ(prompts_.SaveDefaultExts, std::vector<std::string>{".htm"});
+    EXPECT_EQ(prompts_.SaveHelpContexts, std::vector<int>{250});
+    EXPECT_EQ(ReadFileBytes(Daten("tabelle.htm")), ExportHtml(form->Context().Tagebuch()));
+    EXPECT_EQ(ReadFileBytes(Daten("tabelle.BAK")), "alt");
+    EXPECT_FALSE(std::filesystem::exists(Daten("tabelle.xls")));
+    EXPECT_EQ(opener.opened, 0);
+    EXPECT_FALSE(form->Context().Dokument.Geaendert);
+
+    // The diary's own save keeps its default extension.
+    prompts_.SaveChoice.reset();
+    form->DateiSpeichernExecute();
+    EXPECT_EQ(prompts_.SaveDefaultExts.back(), ".LTB");
+}
+
+TEST_F(MainWindowTest, TheDataTableThatCannotBeWrittenIsReportedAndACancelWritesNothing)
+{
+    auto form = Start({Diary("lauf.LTB", 1)});
+    prompts_.SaveChoice = Daten("fehlt/tabelle.htm");
+    EXPECT_FALSE(form->DatentabelleSpeichernExecute());
+    EXPECT_EQ(messages_.Messages,
+              std::vector<std::string>{"Konnte " + Daten("fehlt/tabelle.htm") + " nicht anlegen."});
+    prompts_.SaveChoice.reset();
+    EXPECT_FALSE(form->DatentabelleSpeichernExecute());
+    EXPECT_EQ(messages_.Messages.size(), 1u);
+}
+
 TEST_F(MainWindowTest, LoadingReplacesTheDiaryAndRemembersTheFile)
 {
     const std::string lauf = Diary("lauf.LTB", 2);
@@ -396,12 +445,13 @@ TEST_F(MainWindowTest, CommandsWithoutAWindowAreDisabled)
     const TBefehl fensterBefehle[] = {
         TBefehl::Einheiten, TBefehl::Person, TBefehl::Trainingsplan, TBefehl::StreckenVerwalten,
         TBefehl::Schuhverwaltung, TBefehl::BereicheLoeschen, TBefehl::Schuhe, TBefehl::Zeituebersichten,
-        TBefehl::Grafisch, TBefehl::HtmlDatentabelle, TBefehl::Importieren, TBefehl::Einstellungen,
+        TBefehl::Grafisch, TBefehl::Importieren, TBefehl::Einstellungen,
         TBefehl::NeuesTagebuch, TBefehl::Umrechner};
     for (TBefehl b : fensterBefehle)
         EXPECT_FALSE(form->Aktion(b)->isEnabled()) << form->Aktion(b)->text().toStdString();
     EXPECT_TRUE(form->Aktion(TBefehl::Bericht)->isEnabled());
-    const TBefehl eigene[] = {TBefehl::Laden, TBefehl::Speichern, TBefehl::SchnellSpeichern, TBefehl::Ende,
+    const TBefehl eigene[] = {TBefehl::Laden, TBefehl::Speichern, TBefehl::SchnellSpeichern, TBefehl::HtmlDatentabelle,
+                              TBefehl::Ende,
                               TBefehl::Hilfe, TBefehl::ErsteSchritte, TBefehl::DesktopShortcut, TBefehl::UeberZrt};
     for (TBefehl b : eigene) EXPECT_TRUE(form->Aktion(b)->isEnabled()) << form->Aktion(b)->text().toStdString();
 }

@@ -37,6 +37,8 @@ bool FakePrompts::ChooseFileToSave(THistSaveDialog& dialog, TBetterMemIniFile&, 
 {
     ++SaveRuns;
     SaveProposals.push_back(dialog.FileName);
+    SaveDefaultExts.push_back(dialog.DefaultExt);
+    SaveHelpContexts.push_back(dialog.HelpContext);
     if (!SaveChoice) return false;
     dialog.FileName = *SaveChoice;
     return true;

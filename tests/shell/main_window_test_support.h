@@ -22,6 +22,8 @@ struct FakePrompts final : TUserPrompts {
     int SaveRuns = 0;
     std::string OpenFilter;
     std::vector<std::string> SaveProposals;  // FileName each save dialog was given
+    std::vector<std::string> SaveDefaultExts;  // DefaultExt of each save dialog
+    std::vector<int> SaveHelpContexts;
 
     TAntwort JaNeinAbbrechen(QWidget* parent, const std::string& question) override;
     bool JaNein(QWidget* parent, const std::string& question) override;
