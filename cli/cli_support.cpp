@@ -4,6 +4,7 @@
 #include "core/files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 
 namespace pendrix::cli {
@@ -26,6 +27,45 @@ bool WriteStandardOutput(std::string_view bytes)
     if (error == 0) return true;
     ReportError(WriteErrorText(kStandardausgabe, error));
     return false;
+}
+
+namespace {
+
+std::optional<int> Digits(std::string_view text)
+{
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::optional<TDateTime> DayArgument(const std::string& text)
+{
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+    const std::string_view t(text);
+    const auto tag = Digits(t.substr(0, 2));
+    const auto monat = Digits(t.substr(3, 2));
+    const auto jahr = Digits(t.substr(6, 4));
+    if (!tag || !monat || !jahr) return std::nullopt;
+    const TDateTime day{*jahr, *monat, *tag, 0, 0, 0};
+    if (!DateTimeFromDateStr(DateStrFromDateTime(day))) return std::nullopt;
+    return day;
+}
+
+std::string TabLines(const std::vector<std::vector<std::string>>& rows)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += '\t';
+            text += row[c];
+        }
+        text += '\n';
+    }
+    return Win1252ToUtf8(text);
 }
 
 }  // namespace pendrix::cli

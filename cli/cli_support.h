@@ -2,10 +2,13 @@
 // speaks UTF-8, while the library's messages are Windows-1252.
 #pragma once
 
+#include "core/conversions.h"
 #include "core/report_error.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pendrix::cli {
 
@@ -28,5 +31,11 @@ inline constexpr const char* kStandardausgabe = "die Standardausgabe";
 // Writes bytes to standard output and flushes it; a failure (a full disk, a closed pipe) is
 // reported with the reason, and the result is false.
 bool WriteStandardOutput(std::string_view bytes);
+
+// "TT.MM.JJJJ" as a calendar day; nothing for another text or a day the calendar lacks.
+std::optional<TDateTime> DayArgument(const std::string& text);
+
+// A grid of Windows-1252 texts as UTF-8 lines, the cells of a row separated by tabs.
+std::string TabLines(const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace pendrix::cli

@@ -49,19 +49,6 @@ std::optional<int> Zahl(const std::string& text)
     return n;
 }
 
-// "TT.MM.JJJJ" as a calendar day.
-std::optional<TDateTime> Tag(const std::string& text)
-{
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
-    const auto tag = Zahl(text.substr(0, 2));
-    const auto monat = Zahl(text.substr(3, 2));
-    const auto jahr = Zahl(text.substr(6, 4));
-    if (!tag || !monat || !jahr) return std::nullopt;
-    const TDateTime t{*jahr, *monat, *tag, 0, 0, 0};
-    if (!DateTimeFromDateStr(DateStrFromDateTime(t))) return std::nullopt;
-    return t;
-}
-
 // "0,1,5": report part numbers 0..15; an empty list ticks none.
 std::optional<TBerichtsteile> Teile(const std::string& liste)
 {
@@ -97,8 +84,8 @@ std::optional<Optionen> Lesen(const Args& args)
         if (a.size() > 1 && a[0] == '-') {
             if (!mitWert) return falsch("needs a value");
             ++i;
-            if (a == "--from" && (o.Von = Tag(wert))) continue;
-            if (a == "--to" && (o.Bis = Tag(wert))) continue;
+            if (a == "--from" && (o.Von = DayArgument(wert))) continue;
+            if (a == "--to" && (o.Bis = DayArgument(wert))) continue;
             if (a == "--from" || a == "--to") return falsch("needs a date TT.MM.JJJJ");
             if (a == "--style" && (wert == "spalten" || wert == "journal")) {
                 o.Stil = wert == "journal" ? kStilJournal : kStilSpalten;

@@ -17,6 +17,8 @@ int RunReport(const Args& args);
 int RunMarkup(const Args& args);
 int RunImport(const Args& args);
 int RunChart(const Args& args);
+int RunOverview(const Args& args);
+int RunShoes(const Args& args);
 
 namespace {
 
@@ -32,6 +34,10 @@ const std::array kCommands{
             "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] "
             "[--points] [--at X,Y] [-o OUT.svg]"},
     Command{"import", RunImport, "DIARY FILE --sep TEXT --columns LIST [--append] -o OUT.LTB"},
+    Command{"overview", RunOverview,
+            "weeks|months DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--no-weight] [--no-gp] [--ini ZRT.INI] "
+            "[--grid] [-o OUT]"},
+    Command{"shoes", RunShoes, "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--exclude-until TT.MM.JJJJ]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };
