@@ -2,8 +2,11 @@
 
 #include "dialogs/gui/form_einheit.h"
 #include "dialogs/gui/form_rechner.h"
+#include "dialogs/gui/form_schuhverwaltung.h"
 #include "dialogs/gui/form_strecken.h"
 #include "reports/gui/form_bericht.h"
+#include "reports/gui/form_schuh.h"
+#include "reports/gui/form_zeit.h"
 #include "shell/app_context.h"
 
 #include <utility>
@@ -29,6 +32,9 @@ TFensterRegister ProgrammFenster()
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
     fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
+    fenster.Registrieren(TBefehl::Zeituebersichten, ZeitOeffnen);
+    fenster.Registrieren(TBefehl::Schuhe, SchuhauswertungOeffnen);
+    fenster.Registrieren(TBefehl::Schuhverwaltung, SchuhverwaltungOeffnen);
     return fenster;
 }
 
