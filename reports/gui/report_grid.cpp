@@ -32,6 +32,10 @@ void RasterFuellen(TValStringGrid& raster, const std::vector<std::vector<std::st
     for (std::size_t r = 0; r < zeilen.size(); ++r)
         for (std::size_t c = 0; c < spalten; ++c)
             raster.SetCells(static_cast<int>(c), static_cast<int>(r), c < zeilen[r].size() ? zeilen[r][c] : "");
+    // The names and periods stand left, the numbers right, as on the pages.
+    for (int r = 0; r < raster.RowCount(); ++r)
+        for (int c = 1; c < raster.ColCount(); ++c)
+            if (QTableWidgetItem* zelle = raster.item(r, c)) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     raster.FitColumnWidth(-1);
 }
 

@@ -15,7 +15,8 @@ class TValStringGrid;
 // A grid for display only: cells can be selected, not edited.
 TValStringGrid* NeuesAnzeigeRaster(QWidget* parent);
 
-// Shows rows (row 0 the titles) in the grid and fits every column to its contents.
+// Shows rows (row 0 the titles) in the grid, the first column left-aligned and the others
+// right-aligned, and fits every column to its contents.
 void RasterFuellen(TValStringGrid& raster, const std::vector<std::vector<std::string>>& zeilen);
 
 }  // namespace pendrix
