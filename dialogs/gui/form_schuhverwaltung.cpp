@@ -147,23 +147,30 @@ void TFormSchuhverwaltung::DetailsZeigen(int i)
     EdVorlauf->SetValue(s.Vorlauf);
     CBAussondern->setChecked(s.Ausgemustert);
     MemoBemerkung->setPlainText(ToQStringLf(s.Bemerkung));
+    gezeigtAm_ = DTPAm->date();
+    gezeigtVorlauf_ = EdVorlauf->text();
+    gezeigteBemerkung_ = MemoBemerkung->toPlainText();
     gezeigt_ = i;
     bildschirmGeaendert_ = false;
     live_ = warLive;
 }
 
+// The details as the controls show them; a control the user left alone gives the shown
+// shoe's stored value.
 TSchuh TFormSchuhverwaltung::DetailsAmBildschirm()
 {
+    const TSchuh& alt = ctx_.Tagebuch().Schuhe[static_cast<std::size_t>(gezeigt_)];
     TSchuh s;
     s.Name = FromQString(EdBez->text());
     s.Groesse = FromQString(EdGroesse->text());
     s.Hersteller = FromQString(EdHersteller->text());
     const QDate am = DTPAm->date();
-    s.GekauftAm = DateStrFromDateTime({am.year(), am.month(), am.day(), 0, 0, 0});
+    s.GekauftAm = am == gezeigtAm_ ? alt.GekauftAm : DateStrFromDateTime({am.year(), am.month(), am.day(), 0, 0, 0});
     s.GekauftBei = FromQString(EdBei->text());
-    s.Vorlauf = RoundToInt32(EdVorlauf->Value());
+    s.Vorlauf = EdVorlauf->text() == gezeigtVorlauf_ ? alt.Vorlauf : RoundToInt32(EdVorlauf->Value());
     s.Ausgemustert = CBAussondern->isChecked();
-    s.Bemerkung = FromQStringCrLf(MemoBemerkung->toPlainText());
+    const QString bemerkung = MemoBemerkung->toPlainText();
+    s.Bemerkung = bemerkung == gezeigteBemerkung_ ? alt.Bemerkung : FromQStringCrLf(bemerkung);
     return s;
 }
 

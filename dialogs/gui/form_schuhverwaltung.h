@@ -7,6 +7,9 @@
 
 #include "shell/gui/window_frame.h"
 
+#include <QDate>
+#include <QString>
+
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -59,6 +62,12 @@ private:
     void Bearbeitet();
 
     TAppContext& ctx_;
+    // What the date, the kilometres and the remarks showed when the shoe was shown: a control
+    // the user left as it was gives back the stored value, so that browsing stores no "today"
+    // for a shoe without a purchase day.
+    QDate gezeigtAm_;
+    QString gezeigtVorlauf_;
+    QString gezeigteBemerkung_;
     int gezeigt_ = -1;  // the shoe whose details are on the screen
     bool live_ = false;  // change events count only while the controls are not being filled
     bool bildschirmGeaendert_ = false;

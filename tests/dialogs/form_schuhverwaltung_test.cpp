@@ -111,6 +111,18 @@ TEST_F(FormSchuhverwaltungTest, SelectingAnotherShoeStoresAndRenamesInEveryUnit)
     EXPECT_EQ(Schuhe(), (std::vector<std::string>{"Gel", "Gel", "Gel", "Nike", ""}));
 }
 
+TEST_F(FormSchuhverwaltungTest, BrowsingStoresNoTodayForAShoeWithoutPurchaseDay)
+{
+    TFormSchuhverwaltung form(*app.ctx);
+    form.LBSchuhe->setCurrentRow(1);
+    EXPECT_EQ(form.DTPAm->date(), QDate::currentDate());
+    form.LBSchuhe->setCurrentRow(2);
+    EXPECT_EQ(Tagebuch().Schuhe[1].GekauftAm, "") << "the date was not touched";
+    form.DTPAm->setDate(QDate(2006, 5, 1));
+    form.ActOk->trigger();
+    EXPECT_EQ(Tagebuch().Schuhe[2].GekauftAm, "20060501000000");
+}
+
 TEST_F(FormSchuhverwaltungTest, NamesThatCannotBeStoredOrAreOnlyRecased)
 {
     struct Fall {
