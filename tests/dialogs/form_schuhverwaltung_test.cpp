@@ -164,6 +164,26 @@ TEST_F(FormSchuhverwaltungTest, TheCloseBoxDropsTheDetailsOnTheScreen)
     EXPECT_NE(app.ctx->Ini.ReadString("Fenster", "FensterSchuhverwaltung", "none"), "none");
 }
 
+TEST_F(FormSchuhverwaltungTest, EscapeAsksBeforeDroppingEditedDetails)
+{
+    TFormSchuhverwaltung form(*app.ctx);
+    form.show();
+    test::Aktivieren(&form);
+    EXPECT_FALSE(form.ScreenChanged()) << "showing a shoe is no change";
+    Tippen(form.EdHersteller, QStringLiteral("Mizuno"));
+    EXPECT_TRUE(form.ScreenChanged());
+    QString frage;
+    test::FrageBeantworten("Nein", &frage);
+    QTest::keyClick(form.EdHersteller, Qt::Key_Escape);
+    EXPECT_EQ(frage, QString::fromUtf8("Die Änderungen verwerfen?"));
+    EXPECT_TRUE(form.isVisible());
+    test::Aktivieren(&form);
+    test::FrageBeantworten("Ja", &frage);
+    QTest::keyClick(form.EdHersteller, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Tagebuch().Schuhe[0].Hersteller, "Asics");
+}
+
 TEST_F(FormSchuhverwaltungTest, NewShoeIsAppendedAndShownAfterStoringThePrevious)
 {
     TFormSchuhverwaltung form(*app.ctx);
