@@ -212,20 +212,20 @@ void AddUnitsToPeriods(const TLauftagebuch& tagebuch, std::string_view von, std:
     mitGreif = false;
     // The buckets do not overlap, and a diary in date order puts most units into the bucket
     // of the unit before, which is therefore asked first.
-    TPeriode* zuletzt = nullptr;
-    const auto imZuletzt = [&](const std::string& datum) {
-        if (zuletzt == nullptr) return false;
-        return mode == kPeriodeMonate ? YearMonth(zuletzt->Von) == YearMonth(datum)
-                                      : DateInRange(datum, zuletzt->Von, zuletzt->Bis);
+    TPeriode* last = nullptr;
+    const auto inLast = [&](const std::string& datum) {
+        if (last == nullptr) return false;
+        return mode == kPeriodeMonate ? YearMonth(last->Von) == YearMonth(datum)
+                                      : DateInRange(datum, last->Von, last->Bis);
     };
     for (std::size_t i = 0; i < tagebuch.Einheiten.size(); ++i) {
         const TEinheit& e = tagebuch.Einheiten[i];
         if (!DateInRange(e.Datum, von, bis)) continue;
-        TPeriode* p = imZuletzt(e.Datum)          ? zuletzt
+        TPeriode* p = inLast(e.Datum)              ? last
                       : mode == kPeriodeMonate ? FindMonthBucket(perioden, e.Datum)
                                                : FindDayBucket(perioden, e.Datum);
         if (p == nullptr) continue;
-        zuletzt = p;
+        last = p;
 
         if (e.Dauer > 0 || e.Streckenlaenge > 0) ++p->AnzahlEinheiten;
         p->SummeDauer += e.Dauer;
