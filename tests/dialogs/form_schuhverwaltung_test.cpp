@@ -242,7 +242,8 @@ TEST_F(FormSchuhverwaltungTest, TheLastShoeDeletedLeavesItsDetailsStoredNowhere)
 
 TEST_F(FormSchuhverwaltungTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterOeffner* oeffner = ProgrammFenster().Oeffner(TBefehl::Schuhverwaltung);
+    const TFensterRegister fenster = ProgrammFenster();
+    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Schuhverwaltung);
     ASSERT_NE(oeffner, nullptr);
     bool gezeigt = false;
     test::ImModalenDialog<TFormSchuhverwaltung>([&gezeigt](TFormSchuhverwaltung& f) {

@@ -108,7 +108,8 @@ TEST_F(FormSchuhTest, KeepsTheSettingsAndTheGeometry)
 
 TEST_F(FormSchuhTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterOeffner* oeffner = ProgrammFenster().Oeffner(TBefehl::Schuhe);
+    const TFensterRegister fenster = ProgrammFenster();
+    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Schuhe);
     ASSERT_NE(oeffner, nullptr);
     bool gezeigt = false;
     test::ImModalenDialog<TFormSchuh>([&gezeigt](TFormSchuh& f) {

@@ -161,7 +161,8 @@ TEST_F(FormZeitTest, KeepsTheSettingsAndTheGeometry)
 
 TEST_F(FormZeitTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterOeffner* oeffner = ProgrammFenster().Oeffner(TBefehl::Zeituebersichten);
+    const TFensterRegister fenster = ProgrammFenster();
+    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Zeituebersichten);
     ASSERT_NE(oeffner, nullptr);
     bool gezeigt = false;
     test::ImModalenDialog<TFormZeit>([&gezeigt](TFormZeit& f) {
