@@ -3,8 +3,8 @@
 #include "core/encoding.h"
 #include "core/files.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 
 namespace pendrix::cli {
@@ -29,24 +29,43 @@ bool WriteStandardOutput(std::string_view bytes)
     return false;
 }
 
+namespace {
 
-std::optional<TDateTime> TagAusText(const std::string& text)
+std::optional<int> Digits(std::string_view text)
+{
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::optional<TDateTime> DayArgument(const std::string& text)
 {
     if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
-    const auto zahl = [&text](std::size_t von, std::size_t laenge) -> std::optional<int> {
-        int n = 0;
-        const char* anfang = text.data() + von;
-        const auto [ptr, ec] = std::from_chars(anfang, anfang + laenge, n);
-        if (ec != std::errc() || ptr != anfang + laenge) return std::nullopt;
-        return n;
-    };
-    const auto tag = zahl(0, 2);
-    const auto monat = zahl(3, 2);
-    const auto jahr = zahl(6, 4);
+    const std::string_view t(text);
+    const auto tag = Digits(t.substr(0, 2));
+    const auto monat = Digits(t.substr(3, 2));
+    const auto jahr = Digits(t.substr(6, 4));
     if (!tag || !monat || !jahr) return std::nullopt;
-    const TDateTime t{*jahr, *monat, *tag, 0, 0, 0};
-    if (!DateTimeFromDateStr(DateStrFromDateTime(t))) return std::nullopt;
-    return t;
+    const TDateTime day{*jahr, *monat, *tag, 0, 0, 0};
+    if (!DateTimeFromDateStr(DateStrFromDateTime(day))) return std::nullopt;
+    return day;
+}
+
+std::string TabLines(const std::vector<std::vector<std::string>>& rows)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += '\t';
+            text += row[c];
+        }
+        text += '\n';
+    }
+    return Win1252ToUtf8(text);
 }
 
 }  // namespace pendrix::cli

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pendrix::cli {
 
@@ -31,7 +32,10 @@ inline constexpr const char* kStandardausgabe = "die Standardausgabe";
 // reported with the reason, and the result is false.
 bool WriteStandardOutput(std::string_view bytes);
 
-// "TT.MM.JJJJ" as a calendar day; nothing for any other text or a day the calendar lacks.
-std::optional<TDateTime> TagAusText(const std::string& text);
+// "TT.MM.JJJJ" as a calendar day; nothing for another text or a day the calendar lacks.
+std::optional<TDateTime> DayArgument(const std::string& text);
+
+// A grid of Windows-1252 texts as UTF-8 lines, the cells of a row separated by tabs.
+std::string TabLines(const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace pendrix::cli

@@ -57,19 +57,6 @@ std::optional<std::pair<int, int>> Paar(std::string_view text, char trenner)
     return std::pair{*a, *b};
 }
 
-// "TT.MM.JJJJ" as a calendar day.
-std::optional<TDateTime> Tag(const std::string& text)
-{
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
-    const auto tag = Zahl(std::string_view(text).substr(0, 2));
-    const auto monat = Zahl(std::string_view(text).substr(3, 2));
-    const auto jahr = Zahl(std::string_view(text).substr(6, 4));
-    if (!tag || !monat || !jahr) return std::nullopt;
-    const TDateTime t{*jahr, *monat, *tag, 0, 0, 0};
-    if (!DateTimeFromDateStr(DateStrFromDateTime(t))) return std::nullopt;
-    return t;
-}
-
 // A number 0 .. anzahl - 1 of a fixed list.
 std::optional<int> Position(const std::string& text, int anzahl)
 {
@@ -106,7 +93,7 @@ std::optional<Optionen> Lesen(const Args& args)
                 if (!(o.Als = Position(wert, 2))) return falsch("is 0 (Balken) or 1 (Kurve)");
             } else if (a == "--from" || a == "--to") {
                 std::optional<TDateTime>& tag = a == "--from" ? o.Von : o.Bis;
-                if (!(tag = Tag(wert))) return falsch("needs a date TT.MM.JJJJ");
+                if (!(tag = DayArgument(wert))) return falsch("needs a date TT.MM.JJJJ");
             } else if (a == "--size") {
                 const auto groesse = Paar(wert, 'x');
                 if (!groesse || groesse->first < 1 || groesse->second < 1 || groesse->first > 20000 ||

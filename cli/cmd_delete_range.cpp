@@ -43,7 +43,7 @@ std::optional<Optionen> Lesen(const Args& args)
                 o.Ausgabe = wert;
             } else {
                 std::optional<TDateTime>& ziel = a == "--from" ? von : bis;
-                if (!(ziel = TagAusText(wert))) {
+                if (!(ziel = DayArgument(wert))) {
                     std::fprintf(stderr, "pendrix-cli delete-range: %s needs a date TT.MM.JJJJ\n", a.c_str());
                     return std::nullopt;
                 }

@@ -84,8 +84,8 @@ std::optional<Optionen> Lesen(const Args& args)
         if (a.size() > 1 && a[0] == '-') {
             if (!mitWert) return falsch("needs a value");
             ++i;
-            if (a == "--from" && (o.Von = TagAusText(wert))) continue;
-            if (a == "--to" && (o.Bis = TagAusText(wert))) continue;
+            if (a == "--from" && (o.Von = DayArgument(wert))) continue;
+            if (a == "--to" && (o.Bis = DayArgument(wert))) continue;
             if (a == "--from" || a == "--to") return falsch("needs a date TT.MM.JJJJ");
             if (a == "--style" && (wert == "spalten" || wert == "journal")) {
                 o.Stil = wert == "journal" ? kStilJournal : kStilSpalten;

@@ -20,6 +20,8 @@ int RunChart(const Args& args);
 int RunPlan(const Args& args);
 int RunDeleteRange(const Args& args);
 int RunExport(const Args& args);
+int RunOverview(const Args& args);
+int RunShoes(const Args& args);
 
 namespace {
 
@@ -41,6 +43,10 @@ const std::array kCommands{
     Command{"delete-range", RunDeleteRange,
             "DIARY --from TT.MM.JJJJ --to TT.MM.JJJJ [--units] [--plan] [--remarks] -o OUT.LTB"},
     Command{"export", RunExport, "DIARY [-o OUT]"},
+    Command{"overview", RunOverview,
+            "weeks|months DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--no-weight] [--no-gp] [--ini ZRT.INI] "
+            "[--grid] [-o OUT]"},
+    Command{"shoes", RunShoes, "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--exclude-until TT.MM.JJJJ]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},
 };

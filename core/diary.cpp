@@ -178,12 +178,34 @@ void TLauftagebuch::SchuheBereinigen()
     Schuhe.resize(kept);
 }
 
+namespace {
+
+// Whether a and b agree without regard to case, as UpperText compares them, without copies:
+// the overviews ask this for every unit.
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    return true;
+}
+
+std::string_view TrimmedView(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
 std::int32_t TLauftagebuch::GreifProzent(const std::string& art) const
 {
-    const std::string wanted = UpperText(Trim(art));
+    const std::string_view wanted = TrimmedView(art);
     std::int32_t prozent = 0;
     for (const TGreifArt& eintrag : GreifArten) {
-        if (UpperText(eintrag.Art) == wanted) prozent = eintrag.Prozent;  // the last match wins
+        if (EqualIgnoringCase(eintrag.Art, wanted)) prozent = eintrag.Prozent;  // the last match wins
     }
     return prozent;
 }

@@ -63,13 +63,17 @@ TPeriode NewBucket(std::string_view von)
 // time; such a step ends the division instead.
 void BuildWeeks(TPeriodenArray& perioden, std::string_view a, std::string_view e)
 {
+    // Day by day up to the first Monday after a, then a week at a time.
     std::string cur(a);
     while (cur <= e) {
-        if (IsMonday(cur) && cur > a) {
+        std::string next;
+        if (cur > a && IsMonday(cur)) {
             perioden.back().Bis = PrevDay(cur);
             perioden.push_back(NewBucket(cur));
+            next = AddDays(cur, 7);
+        } else {
+            next = NextDay(cur);
         }
-        std::string next = NextDay(cur);
         if (next <= cur) break;
         cur = std::move(next);
     }
@@ -206,11 +210,22 @@ void AddUnitsToPeriods(const TLauftagebuch& tagebuch, std::string_view von, std:
 {
     mitGewicht = false;
     mitGreif = false;
+    // The buckets do not overlap, and a diary in date order puts most units into the bucket
+    // of the unit before, which is therefore asked first.
+    TPeriode* last = nullptr;
+    const auto inLast = [&](const std::string& datum) {
+        if (last == nullptr) return false;
+        return mode == kPeriodeMonate ? YearMonth(last->Von) == YearMonth(datum)
+                                      : DateInRange(datum, last->Von, last->Bis);
+    };
     for (std::size_t i = 0; i < tagebuch.Einheiten.size(); ++i) {
         const TEinheit& e = tagebuch.Einheiten[i];
         if (!DateInRange(e.Datum, von, bis)) continue;
-        TPeriode* p = mode == kPeriodeMonate ? FindMonthBucket(perioden, e.Datum) : FindDayBucket(perioden, e.Datum);
+        TPeriode* p = inLast(e.Datum)              ? last
+                      : mode == kPeriodeMonate ? FindMonthBucket(perioden, e.Datum)
+                                               : FindDayBucket(perioden, e.Datum);
         if (p == nullptr) continue;
+        last = p;
 
         if (e.Dauer > 0 || e.Streckenlaenge > 0) ++p->AnzahlEinheiten;
         p->SummeDauer += e.Dauer;

@@ -1,6 +1,8 @@
 #include "reports/overview.h"
 
+#include "core/files.h"
 #include "core/metrics.h"
+#include "html/page.h"
 #include "reports/report_settings.h"
 #include "shell/bettermem.h"
 
@@ -121,34 +123,70 @@ std::string UebersichtUeberschrift(const TUebersicht& u)
     return wort + DateStrDisplay(u.Von, ".", 0, false) + " bis " + DateStrDisplay(u.Bis, ".", 0, false);
 }
 
-std::vector<std::string> UebersichtMarkup(const TUebersicht& u)
-{
-    std::vector<std::string> zeilen;
-    zeilen.push_back("{*<h1>*}{F+}{U+}" + UebersichtUeberschrift(u) + "{F-}{U-}{*</h1>*}");
-    std::string tb = ".tb fetterkopf; csp=-1; geschlossen; s=L | R | R | R";
-    if (u.MitKg) tb += " | R";
-    if (u.MitGp) tb += " | R";
-    zeilen.push_back(tb);
+namespace {
 
+// The markup of the grid rows from..to (excluded); the heading and the table's start come
+// before the first row, its end after the last.
+void UebersichtZeilen(const TUebersicht& u, std::size_t von, std::size_t bis, const MarkupLineTarget& ziel)
+{
+    if (von == 0) {
+        ziel("{*<h1>*}{F+}{U+}" + UebersichtUeberschrift(u) + "{F-}{U-}{*</h1>*}");
+        std::string tb = ".tb fetterkopf; csp=-1; geschlossen; s=L | R | R | R";
+        if (u.MitKg) tb += " | R";
+        if (u.MitGp) tb += " | R";
+        ziel(tb);
+    }
     const std::size_t summe = u.Zeilen.size() - 2;
-    for (std::size_t r = 0; r < u.Zeilen.size(); ++r) {
+    std::string zeile;
+    for (std::size_t r = von; r < bis; ++r) {
         const std::vector<std::string>& z = u.Zeilen[r];
         // The sum lines are set in italics; an empty cell holds a hard blank.
         const bool kursiv = r >= summe;
-        std::string zeile;
+        zeile.clear();
         for (std::size_t c = 0; c < z.size(); ++c) {
             if (c > 0) zeile += "{Z}";
-            if (z[c].empty())
+            if (z[c].empty()) {
                 zeile += "_";
-            else if (kursiv)
-                zeile += "{K+}" + z[c] + "{K-}";
-            else
+            } else if (kursiv) {
+                zeile += "{K+}";
                 zeile += z[c];
+                zeile += "{K-}";
+            } else {
+                zeile += z[c];
+            }
         }
-        zeilen.push_back(std::move(zeile));
+        ziel(zeile);
     }
-    zeilen.emplace_back(".et");
+    if (bis == u.Zeilen.size()) ziel(".et");
+}
+
+}  // namespace
+
+std::vector<std::string> UebersichtMarkup(const TUebersicht& u)
+{
+    std::vector<std::string> zeilen;
+    UebersichtZeilen(u, 0, u.Zeilen.size(), [&zeilen](std::string_view z) { zeilen.emplace_back(z); });
     return zeilen;
+}
+
+std::string UebersichtHtml(const TUebersicht& u, const TGlobalSettings& layout)
+{
+    const PageFrame frame{layout.Bg, layout.TabBg, layout.TabHeaderBg, UebersichtUeberschrift(u),
+                          layout.Stilanweisungen};
+    // The steps are the grid's rows: the titles, the periods, "Summe" and "Schnitt".
+    const PageBody body{u.Zeilen.size(), [&u](std::size_t von, std::size_t bis, const MarkupLineTarget& ziel) {
+                            UebersichtZeilen(u, von, bis, ziel);
+                        }};
+    std::string html;
+    html.reserve(u.Zeilen.size() * 160 + 4096);
+    CrLfBytes seite(html);
+    WritePage(frame, body, {}, seite);
+    return html;
+}
+
+bool UebersichtSpeichern(const std::string& fileName, const std::string& html)
+{
+    return WriteFileSafely(fileName, html, "Konnte & nicht anlegen.", Backup::None);
 }
 
 const char* UebersichtDatei(TUebersichtArt art) { return art == TUebersichtArt::Wochen ? kWochenDatei : kMonateDatei; }

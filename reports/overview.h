@@ -6,6 +6,7 @@
 
 #include "core/conversions.h"
 #include "core/diary.h"
+#include "shell/global_settings.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ std::string UebersichtUeberschrift(const TUebersicht& uebersicht);
 std::vector<std::string> UebersichtMarkup(const TUebersicht& uebersicht);
 // "WOCHEN.HTM" or "MONATE.HTM".
 const char* UebersichtDatei(TUebersichtArt art);
+
+// The HTML bytes of the page (CR LF lines, Windows-1252): the body markup through the page
+// function with the user's colours and style lines; the heading is the page title.
+std::string UebersichtHtml(const TUebersicht& uebersicht, const TGlobalSettings& layout);
+// Writes the page to fileName; reports "Konnte & nicht anlegen." (or the system's error)
+// and yields false when it cannot. A failed write leaves the former page as it was.
+bool UebersichtSpeichern(const std::string& fileName, const std::string& html);
 
 // The window's settings: the range in section "Zeiten", the two ticks in "Verschiedenes".
 struct TZeitEinstellungen {

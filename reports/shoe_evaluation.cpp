@@ -67,11 +67,14 @@ std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const st
         zeileDerEinheit[i] = k;
     }
 
-    // A shoe last used on the exclusion day itself is left out as well.
+    // A shoe last used on the exclusion day itself is left out as well, at whatever time of
+    // that day either date stands: the days are compared.
     std::vector<std::ptrdiff_t> neueStelle(zeilen.size(), -1);
     std::vector<TSchuhZeile> behalten;
     for (std::size_t k = 0; k < zeilen.size(); ++k) {
-        if (ausschluss && !(zeilen[k].LetzterEinsatz > *ausschluss)) continue;
+        if (ausschluss && !(std::string_view(zeilen[k].LetzterEinsatz).substr(0, 8) >
+                            std::string_view(*ausschluss).substr(0, 8)))
+            continue;
         neueStelle[k] = static_cast<std::ptrdiff_t>(behalten.size());
         behalten.push_back(std::move(zeilen[k]));
     }

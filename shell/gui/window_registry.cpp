@@ -7,10 +7,13 @@
 #include "dialogs/gui/form_person.h"
 #include "dialogs/gui/form_import.h"
 #include "dialogs/gui/form_rechner.h"
+#include "dialogs/gui/form_schuhverwaltung.h"
 #include "dialogs/gui/form_strecken.h"
 #include "dialogs/gui/form_training.h"
 #include "reports/gui/form_bericht.h"
 #include "reports/gui/form_grafik.h"
+#include "reports/gui/form_schuh.h"
+#include "reports/gui/form_zeit.h"
 #include "shell/app_context.h"
 
 #include <utility>
@@ -43,6 +46,9 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);
     fenster.Registrieren(TBefehl::BereicheLoeschen, LoeschenOeffnen);
     fenster.Registrieren(TBefehl::Einstellungen, OptionenOeffnen);
+    fenster.Registrieren(TBefehl::Zeituebersichten, ZeitOeffnen);
+    fenster.Registrieren(TBefehl::Schuhe, SchuhauswertungOeffnen);
+    fenster.Registrieren(TBefehl::Schuhverwaltung, SchuhverwaltungOeffnen);
     return fenster;
 }
 

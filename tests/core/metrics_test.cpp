@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pendrix {
@@ -206,6 +208,30 @@ TEST(BuildPeriods, DividesTheRange)
     for (const Case& c : cases) EXPECT_EQ(Buckets(c.mode, c.von, c.bis), c.want) << c.name;
 }
 
+// Over years, leap days and turns of the century the weeks follow each other without a gap:
+// every week after the first starts on a Monday the day after the week before ends.
+TEST(BuildPeriods, WeeksOverManyYearsAreContiguousMondayToSunday)
+{
+    const std::vector<Bucket> wochen = Buckets(kPeriodeWochen, "20991229000000", "21080304000000");
+    std::string tag = "20991229000000";
+    std::size_t montage = 0;
+    while (tag <= "21080304000000") {
+        const auto t = DateTimeFromDateStr(tag);
+        ASSERT_TRUE(t);
+        if (DayOfWeek(t->Jahr, t->Monat, t->Tag) == 1 && tag != "20991229000000") ++montage;
+        tag = NextDay(tag);
+    }
+    ASSERT_EQ(wochen.size(), montage + 1);
+    EXPECT_EQ(wochen.front().von, "20991229000000");
+    EXPECT_EQ(wochen.back().bis, "21080304000000");
+    for (std::size_t i = 1; i < wochen.size(); ++i) {
+        const auto von = DateTimeFromDateStr(wochen[i].von);
+        ASSERT_TRUE(von);
+        EXPECT_EQ(DayOfWeek(von->Jahr, von->Monat, von->Tag), 1) << wochen[i];
+        EXPECT_EQ(NextDay(wochen[i - 1].bis), wochen[i].von) << wochen[i];
+    }
+}
+
 TEST(BuildPeriods, ReplacesFormerBuckets)
 {
     TPeriodenArray perioden;
@@ -266,6 +292,44 @@ TEST(AddUnitsToPeriods, SumsAndCountsPerBucket)
     EXPECT_EQ(perioden, (TPeriodenArray{want0, want1, want2}));
     EXPECT_TRUE(mitGewicht);
     EXPECT_TRUE(mitGreif);
+}
+
+// A diary in date order and the same units shuffled fill the buckets alike, in every mode.
+TEST(AddUnitsToPeriods, TheOrderOfTheUnitsDoesNotMatter)
+{
+    const TLauftagebuch geordnet = bench::GenerateDiary({3000, 7, false});
+    const TLauftagebuch gemischt = bench::GenerateDiary({3000, 7, true});
+    const std::string von = "19900301000000";
+    const std::string bis = "19950615000000";
+    for (const int mode : {kPeriodeWochen, kPeriodeMonate, kPeriodeTage}) {
+        TPeriodenArray a;
+        TPeriodenArray b;
+        BuildPeriods(a, mode, von, bis);
+        BuildPeriods(b, mode, von, bis);
+        bool gewichtA = false, greifA = false, gewichtB = false, greifB = false;
+        AddUnitsToPeriods(geordnet, von, bis, mode, a, gewichtA, greifA);
+        AddUnitsToPeriods(gemischt, von, bis, mode, b, gewichtB, greifB);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const TPeriode& x = a[k];
+            const TPeriode& y = b[k];
+            ASSERT_EQ(std::tie(x.Von, x.Bis, x.AnzahlEinheiten, x.SummeDauer, x.SummeStrecke, x.SummeGewicht,
+                               x.AnzahlGewicht, x.SummeGreif, x.AnzahlGreif),
+                      std::tie(y.Von, y.Bis, y.AnzahlEinheiten, y.SummeDauer, y.SummeStrecke, y.SummeGewicht,
+                               y.AnzahlGewicht, y.SummeGreif, y.AnzahlGreif))
+                << "mode " << mode << ", bucket " << x.Von;
+            // The free fields are sums of fractions, which the order of adding may round apart.
+            for (int f = 1; f <= 4; ++f) {
+                EXPECT_EQ(x.AnzahlFrei[f], y.AnzahlFrei[f]);
+                EXPECT_NEAR(x.SummeFrei[f], y.SummeFrei[f], 1e-6 * (1 + std::abs(x.SummeFrei[f])));
+            }
+        }
+        EXPECT_EQ(gewichtA, gewichtB);
+        EXPECT_EQ(greifA, greifB);
+        std::int64_t einheiten = 0;
+        for (const TPeriode& p : a) einheiten += p.AnzahlEinheiten;
+        EXPECT_GT(einheiten, 100) << "the range holds units, mode " << mode;
+    }
 }
 
 TEST(AddUnitsToPeriods, FlagsStartFalse)

@@ -2,9 +2,11 @@
 // markup of the pages.
 #include "reports/overview.h"
 
+#include "core/diary_file.h"
 #include "core/metrics.h"
 #include "shell/bettermem.h"
 #include "tests/support/diary_builder.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,36 @@ TEST(UebersichtMarkup, MonthPageHasItsOwnHeadingAndColumns)
     EXPECT_EQ(m[2], "Monat{Z}km{Z}Zeit{Z}L\xe4ufe{Z}GP");
     EXPECT_EQ(m[3], "1/2005{Z}10,00{Z}1:00:00{Z}1{Z}" + gp);
     EXPECT_EQ(m[4], "{K+}Summe{K-}{Z}{K+}10,00{K-}{Z}{K+}1:00:00{K-}{Z}{K+}1{K-}{Z}{K+}" + gp + "{K-}");
+}
+
+// The pages of the January fixture, with kg and GP columns, a week without units and the
+// user's colours and style lines, against pages checked by eye.
+TEST(UebersichtHtml, WeekAndMonthPagesOfADiary)
+{
+    TLauftagebuch tb;
+    std::string fehler;
+    ASSERT_TRUE(TagebuchAusText(test::ReadFileBytes(test::FixturePath("reports/januar.LTB")), tb, fehler)) << fehler;
+    TGlobalSettings layout;
+    layout.Bg = "#000080";
+    layout.Stilanweisungen = {"<style>td {padding:2px}</style>"};
+    for (const auto& [art, datei] : {std::pair{TUebersichtArt::Wochen, "reports/januar_wochen.htm"},
+                                     std::pair{TUebersichtArt::Monate, "reports/januar_monate.htm"}}) {
+        const TUebersicht u = UebersichtBerechnen(tb, art, "20050103000000", "20050201000000", true, true);
+        EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath(datei)), UebersichtHtml(u, layout)))
+            << datei;
+    }
+}
+
+TEST(UebersichtSpeichern, WritesThePageOrSaysWhyNot)
+{
+    test::TempDir dir;
+    test::RecordingSink sink;
+    const std::string name = dir.File("WOCHEN.HTM");
+    ASSERT_TRUE(UebersichtSpeichern(name, "<html>\r\n"));
+    EXPECT_EQ(test::ReadFileBytes(name), "<html>\r\n");
+    const std::string fehlt = dir.File("fehlt/WOCHEN.HTM");
+    EXPECT_FALSE(UebersichtSpeichern(fehlt, "<html>\r\n"));
+    EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + fehlt + " nicht anlegen."});
 }
 
 TEST(ZeitEinstellungen, DefaultsCoverTheDiaryAndAreWrittenInOrder)

@@ -76,6 +76,9 @@ TEST(SchuhAuswertung, ExclusionDropsShoesLastUsedOnOrBeforeTheDay)
         SchuhAuswertung(tb, "20050101000000", "20051231000000", std::string("20050105000000"));
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].Name, "Neu") << "a shoe last used on the exclusion day itself goes too";
+    tb.Einheiten[1].Datum = "20050105183000";
+    EXPECT_EQ(SchuhAuswertung(tb, "20050101000000", "20051231000000", std::string("20050105000000")).size(), 1u)
+        << "the exclusion compares days, not the time of a unit on that day";
     const auto tabelle = SchuhTabelle(z);
     EXPECT_EQ(tabelle[1][2], "100,00%") << "the shares come from the shoes shown";
 }
