@@ -115,8 +115,12 @@ void FillTables(TLauftagebuch& tb, Random& random)
         tb.Schuhe.push_back(std::move(schuh));
     }
     const std::array<std::pair<const char*, std::int32_t>, 6> greif = {{
-        {"Lockerer DL", 70}, {"Tempodauerlauf", 85}, {"Intervalle", 90},
-        {"Langer Lauf", 72}, {"Regeneration", 65}, {"H\xfcgellauf", 80},
+        {"Lockerer DL", 70},
+        {"Tempodauerlauf", 85},
+        {"Intervalle", 90},
+        {"Langer Lauf", 72},
+        {"Regeneration", 65},
+        {"H\xfcgellauf", 80},
     }};
     for (const auto& [art, prozent] : greif) tb.GreifArten.push_back({art, prozent});
 

@@ -53,8 +53,8 @@ const TLauftagebuch& Diary100k()
     return diary;
 }
 
-const std::vector<std::string> kSpalten{"Datum (TT.MM.JJJJ)", "Dauer (HH:MM:SS)", "Streckenl\xe4nge (km)", "Art",
-                                        "Schuhe", "Bemerkung"};
+const std::vector<std::string> kSpalten{
+    "Datum (TT.MM.JJJJ)", "Dauer (HH:MM:SS)", "Streckenl\xe4nge (km)", "Art", "Schuhe", "Bemerkung"};
 
 const std::string& ImportFile()
 {

@@ -11,14 +11,56 @@ namespace pendrix::bench {
 namespace {
 
 constexpr std::string_view kWords[] = {
-    "Lauf", "locker", "Tempo", "Dauerlauf", "Intervalle", "m\xfc" "de", "Schuhe", "Stra\xdf" "e", "H\xfcgel",
-    "Regen", "gl\xfc" "cklich", "Waldweg", "Schl\xfcssel", "\xfc" "ber", "f\xfcr", "sch\xf6n", "Ausdauer", "Puls",
-    "Kilometer", "Zeit", "heute", "morgen", "gut", "schnell", "langsam", "Wettkampf", "Training", "Erholung",
-    "K\xe4lte", "W\xe4rme", "Gel\xe4nde", "Steigung", "R\xfc" "cken", "Knie", "Wade", "Bahn", "Runde", "Stadion",
-    "Park", "See", "Fluss", "Br\xfc" "cke", "und", "mit", "am", "im", "zum",
+    "Lauf",
+    "locker",
+    "Tempo",
+    "Dauerlauf",
+    "Intervalle",
+    "m\xfc" "de",
+    "Schuhe",
+    "Stra\xdf" "e",
+    "H\xfcgel",
+    "Regen",
+    "gl\xfc" "cklich",
+    "Waldweg",
+    "Schl\xfcssel",
+    "\xfc" "ber",
+    "f\xfcr",
+    "sch\xf6n",
+    "Ausdauer",
+    "Puls",
+    "Kilometer",
+    "Zeit",
+    "heute",
+    "morgen",
+    "gut",
+    "schnell",
+    "langsam",
+    "Wettkampf",
+    "Training",
+    "Erholung",
+    "K\xe4lte",
+    "W\xe4rme",
+    "Gel\xe4nde",
+    "Steigung",
+    "R\xfc" "cken",
+    "Knie",
+    "Wade",
+    "Bahn",
+    "Runde",
+    "Stadion",
+    "Park",
+    "See",
+    "Fluss",
+    "Br\xfc" "cke",
+    "und",
+    "mit",
+    "am",
+    "im",
+    "zum",
 };
-constexpr std::string_view kArten[] = {"Dauerlauf", "Intervalle", "Tempolauf", "Wettkampf",
-                                                 "Regeneration", "Fahrtspiel"};
+constexpr std::string_view kArten[] = {"Dauerlauf", "Intervalle",   "Tempolauf",
+                                       "Wettkampf", "Regeneration", "Fahrtspiel"};
 constexpr std::string_view kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 
 class Writer {
@@ -27,13 +69,20 @@ public:
 
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
-    std::string_view Word() { return kWords[static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kWords)) - 1))]; }
-    std::string_view Art() { return kArten[static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kArten)) - 1))]; }
+    std::string_view Word()
+    {
+        return kWords[static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kWords)) - 1))];
+    }
+    std::string_view Art()
+    {
+        return kArten[static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kArten)) - 1))];
+    }
 
     std::string Number(int low, int high, int decimals)
     {
         std::string s = std::to_string(Between(low, high));
-        if (decimals > 0) s += "," + std::to_string(Between(0, 9)) + (decimals > 1 ? std::to_string(Between(0, 9)) : "");
+        if (decimals > 0)
+            s += "," + std::to_string(Between(0, 9)) + (decimals > 1 ? std::to_string(Between(0, 9)) : "");
         return s;
     }
     std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -58,10 +107,14 @@ public:
     {
         while (count_ < target_) {
             const int kind = w_.Between(1, 100);
-            if (kind <= 16) Table();
-            else if (kind <= 66) Paragraph();
-            else if (kind <= 83) LineBlock();
-            else Extras();
+            if (kind <= 16)
+                Table();
+            else if (kind <= 66)
+                Paragraph();
+            else if (kind <= 83)
+                LineBlock();
+            else
+                Extras();
         }
         return std::move(text_);
     }
@@ -79,13 +132,20 @@ private:
         for (int n = w_.Between(8, 14); n > 0; --n) {
             if (!line.empty()) line += ' ';
             const int code = w_.Between(1, 100);
-            if (code <= 5) line.append("{F+}").append(w_.Word()).append("{F-}");
-            else if (code <= 9) line.append("{K+}").append(w_.Word()).append("{K-}");
-            else if (code <= 11) line.append("{H-bericht.htm}").append(w_.Word()).append("{H}");
-            else if (code <= 12) line.append("{*<br>*}");
-            else if (code <= 14) line.append("&");
-            else if (code <= 17) line.append(w_.Number(1, 42, 1)).append("_km");
-            else line.append(w_.Word());
+            if (code <= 5)
+                line.append("{F+}").append(w_.Word()).append("{F-}");
+            else if (code <= 9)
+                line.append("{K+}").append(w_.Word()).append("{K-}");
+            else if (code <= 11)
+                line.append("{H-bericht.htm}").append(w_.Word()).append("{H}");
+            else if (code <= 12)
+                line.append("{*<br>*}");
+            else if (code <= 14)
+                line.append("&");
+            else if (code <= 17)
+                line.append(w_.Number(1, 42, 1)).append("_km");
+            else
+                line.append(w_.Word());
         }
         return line;
     }
@@ -150,10 +210,14 @@ public:
     {
         while (text_.size() < target_) {
             const int kind = w_.Between(1, 100);
-            if (kind <= 16) List();
-            else if (kind <= 66) Paragraph();
-            else if (kind <= 83) HardBreaks();
-            else Extras();
+            if (kind <= 16)
+                List();
+            else if (kind <= 66)
+                Paragraph();
+            else if (kind <= 83)
+                HardBreaks();
+            else
+                Extras();
         }
         return std::move(text_);
     }
@@ -167,13 +231,20 @@ private:
         for (int n = w_.Between(8, 14); n > 0; --n) {
             if (!line.empty()) line += ' ';
             const int code = w_.Between(1, 100);
-            if (code <= 5) line.append("**").append(w_.Word()).append("**");
-            else if (code <= 9) line.append("*").append(w_.Word()).append("*");
-            else if (code <= 11) line.append("[").append(w_.Word()).append("](bericht.htm)");
-            else if (code <= 12) line.append("<br>");
-            else if (code <= 14) line.append("&");
-            else if (code <= 17) line.append("`").append(w_.Number(1, 42, 1)).append(" km`");
-            else line.append(w_.Word());
+            if (code <= 5)
+                line.append("**").append(w_.Word()).append("**");
+            else if (code <= 9)
+                line.append("*").append(w_.Word()).append("*");
+            else if (code <= 11)
+                line.append("[").append(w_.Word()).append("](bericht.htm)");
+            else if (code <= 12)
+                line.append("<br>");
+            else if (code <= 14)
+                line.append("&");
+            else if (code <= 17)
+                line.append("`").append(w_.Number(1, 42, 1)).append(" km`");
+            else
+                line.append(w_.Word());
         }
         return line;
     }

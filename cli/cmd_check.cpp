@@ -15,11 +15,10 @@ int RunCheck(const Args& args)
     TTagebuchDokument dokument;
     if (!Laden(dokument, args[0])) return 1;
     const TLauftagebuch& t = dokument.Tagebuch;
-    const std::string text = "Einheiten: " + std::to_string(t.Einheiten.size()) +
-                             "\nPlan: " + std::to_string(t.Plan.size()) +
-                             "\nStrecken: " + std::to_string(t.Strecken.size()) +
-                             "\nSchuhe: " + std::to_string(t.Schuhe.size()) +
-                             "\nGreifArten: " + std::to_string(t.GreifArten.size()) + "\n";
+    const std::string text =
+        "Einheiten: " + std::to_string(t.Einheiten.size()) + "\nPlan: " + std::to_string(t.Plan.size()) +
+        "\nStrecken: " + std::to_string(t.Strecken.size()) + "\nSchuhe: " + std::to_string(t.Schuhe.size()) +
+        "\nGreifArten: " + std::to_string(t.GreifArten.size()) + "\n";
     return WriteStandardOutput(text) ? 0 : 1;
 }
 

@@ -70,8 +70,8 @@ int RunDeleteRange(const Args& args)
     StderrSink sink;
     TTagebuchDokument dokument;
     if (!Laden(dokument, o->Tagebuch)) return 1;
-    const TLoeschErgebnis ergebnis = BereicheLoeschen(dokument.Tagebuch, DateStrFromDateTime(o->Von),
-                                                      DateStrFromDateTime(o->Bis), o->Auswahl);
+    const TLoeschErgebnis ergebnis =
+        BereicheLoeschen(dokument.Tagebuch, DateStrFromDateTime(o->Von), DateStrFromDateTime(o->Bis), o->Auswahl);
     dokument.Geaendert = true;
     if (!Speichern(dokument, o->Ausgabe)) return 1;
     return WriteStandardOutput(Win1252ToUtf8(LoeschErgebnisText(ergebnis)) + "\n") ? 0 : 1;

@@ -32,12 +32,18 @@ bool ParseArgs(const Args& args, MarkupOptions& options)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--title" && hasValue) options.Title = args[++i];
-        else if (arg == "--page-color" && hasValue) options.PageColor = args[++i];
-        else if (arg == "--table-color" && hasValue) options.TableColor = args[++i];
-        else if (arg == "--header-color" && hasValue) options.HeaderColor = args[++i];
-        else if (arg == "--head-line" && hasValue) options.HeadLines.push_back(args[++i]);
-        else if (arg == "-o" && hasValue) options.Out = args[++i];
+        if (arg == "--title" && hasValue)
+            options.Title = args[++i];
+        else if (arg == "--page-color" && hasValue)
+            options.PageColor = args[++i];
+        else if (arg == "--table-color" && hasValue)
+            options.TableColor = args[++i];
+        else if (arg == "--header-color" && hasValue)
+            options.HeaderColor = args[++i];
+        else if (arg == "--head-line" && hasValue)
+            options.HeadLines.push_back(args[++i]);
+        else if (arg == "-o" && hasValue)
+            options.Out = args[++i];
         else if (!haveIn && !arg.empty() && (arg[0] != '-' || arg == "-")) {
             options.In = arg == "-" ? std::string() : arg;
             haveIn = true;

@@ -43,18 +43,24 @@ std::optional<Optionen> Lesen(const Args& args)
             std::fprintf(stderr, "pendrix-cli overview: %s %s\n", a.c_str(), was);
             return std::nullopt;
         };
-        if (a == "--no-weight") o.OhneGewicht = true;
-        else if (a == "--no-gp") o.OhneGreif = true;
-        else if (a == "--grid") o.Raster = true;
+        if (a == "--no-weight")
+            o.OhneGewicht = true;
+        else if (a == "--no-gp")
+            o.OhneGreif = true;
+        else if (a == "--grid")
+            o.Raster = true;
         else if (a.size() > 1 && a[0] == '-') {
             if (i + 1 >= args.size()) return falsch("needs a value");
             const std::string& wert = args[++i];
             if (a == "--from" && (o.Von = DayArgument(wert))) continue;
             if (a == "--to" && (o.Bis = DayArgument(wert))) continue;
             if (a == "--from" || a == "--to") return falsch("needs a date TT.MM.JJJJ");
-            if (a == "--ini") o.Ini = wert;
-            else if (a == "-o") o.Ausgabe = wert;
-            else return falsch("is not an option");
+            if (a == "--ini")
+                o.Ini = wert;
+            else if (a == "-o")
+                o.Ausgabe = wert;
+            else
+                return falsch("is not an option");
         } else if (!o.Tagebuch.empty()) {
             return falsch("is a second diary; the overview reads one");
         } else {
@@ -90,8 +96,8 @@ int RunOverview(const Args& args)
     if (o->OhneGewicht) e.MitGewicht = false;
     if (o->OhneGreif) e.MitGreif = false;
 
-    const TUebersicht u = UebersichtBerechnen(tagebuch, o->Art, DateStrFromDateTime(e.Von),
-                                              DateStrFromDateTime(e.Bis), e.MitGewicht, e.MitGreif);
+    const TUebersicht u = UebersichtBerechnen(tagebuch, o->Art, DateStrFromDateTime(e.Von), DateStrFromDateTime(e.Bis),
+                                              e.MitGewicht, e.MitGreif);
     if (o->Raster) {
         const std::string text = TabLines(u.Zeilen);
         if (o->Ausgabe.empty()) return WriteStandardOutput(text) ? 0 : 1;

@@ -74,9 +74,12 @@ std::optional<Optionen> Lesen(const Args& args)
                 return falsch("needs a date TT.MM.JJJJ");
             if (a == "--weeks" && (o.Wochen = Zahl(wert)) && *o.Wochen >= 0 && *o.Wochen <= 9999) continue;
             if (a == "--weeks") return falsch("needs a number 0..9999");
-            if (a == "--ini") o.Ini = wert;
-            else if (a == "-o") o.Ausgabe = wert;
-            else return falsch("is not an option");
+            if (a == "--ini")
+                o.Ini = wert;
+            else if (a == "-o")
+                o.Ausgabe = wert;
+            else
+                return falsch("is not an option");
             continue;
         }
         if (!o.Tagebuch.empty()) return falsch("is a second diary; the plan reads one");

@@ -96,13 +96,20 @@ std::optional<Optionen> Lesen(const Args& args)
             if (a == "--parts") return falsch("needs part numbers 0..15 separated by commas");
             if (a == "--filter" && (o.Filter = Zahl(wert)) && *o.Filter >= 0 && *o.Filter <= 5) continue;
             if (a == "--filter") return falsch("needs a number 0..5");
-            if (a == "--free") o.Freie.push_back(Utf8ToWin1252(wert));
-            else if (a == "--art") o.Art = Utf8ToWin1252(wert);
-            else if (a == "--title") o.Titel = Utf8ToWin1252(wert);
-            else if (a == "--heading") o.Ueberschrift = Utf8ToWin1252(wert);
-            else if (a == "--ini") o.Ini = wert;
-            else if (a == "-o") o.Ausgabe = wert;
-            else return falsch("is not an option");
+            if (a == "--free")
+                o.Freie.push_back(Utf8ToWin1252(wert));
+            else if (a == "--art")
+                o.Art = Utf8ToWin1252(wert);
+            else if (a == "--title")
+                o.Titel = Utf8ToWin1252(wert);
+            else if (a == "--heading")
+                o.Ueberschrift = Utf8ToWin1252(wert);
+            else if (a == "--ini")
+                o.Ini = wert;
+            else if (a == "-o")
+                o.Ausgabe = wert;
+            else
+                return falsch("is not an option");
             continue;
         }
         if (!o.Tagebuch.empty()) return falsch("is a second diary; the report reads one");

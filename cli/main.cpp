@@ -30,22 +30,22 @@ const std::array kCommands{
     Command{"help", RunHelp, ""},
     Command{"check", RunCheck, "DIARY"},
     Command{"roundtrip", RunRoundtrip, "IN OUT"},
-    Command{"report", RunReport,
-            "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--style spalten|journal] [--parts LIST] [--free NAME]... "
-            "[--filter 0-5] [--art TEXT] [--title TEXT] [--heading TEXT] [--no-weekday] [--ini ZRT.INI] [-o OUT]"},
-    Command{"chart", RunChart,
-            "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] "
-            "[--points] [--at X,Y] [-o OUT.svg]"},
+    Command{
+        "report", RunReport,
+        "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--style spalten|journal] [--parts LIST] [--free NAME]... " "[--filter 0-5] [--art TEXT] [--title TEXT] [--heading TEXT] [--no-weekday] [--ini ZRT.INI] [-o OUT]"},
+    Command{
+        "chart", RunChart,
+        "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] " "[--points] [--at X,Y] [-o OUT.svg]"},
     Command{"import", RunImport, "DIARY FILE --sep TEXT --columns LIST [--append] -o OUT.LTB"},
-    Command{"plan", RunPlan,
-            "DIARY (--from TT.MM.JJJJ --to TT.MM.JJJJ [--ini ZRT.INI] [-o OUT] | --week TT.MM.JJJJ) "
-            "[--countdown TT.MM.JJJJ --weeks N]"},
+    Command{
+        "plan", RunPlan,
+        "DIARY (--from TT.MM.JJJJ --to TT.MM.JJJJ [--ini ZRT.INI] [-o OUT] | --week TT.MM.JJJJ) " "[--countdown TT.MM.JJJJ --weeks N]"},
     Command{"delete-range", RunDeleteRange,
             "DIARY --from TT.MM.JJJJ --to TT.MM.JJJJ [--units] [--plan] [--remarks] -o OUT.LTB"},
     Command{"export", RunExport, "DIARY [-o OUT]"},
-    Command{"overview", RunOverview,
-            "weeks|months DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--no-weight] [--no-gp] [--ini ZRT.INI] "
-            "[--grid] [-o OUT]"},
+    Command{
+        "overview", RunOverview,
+        "weeks|months DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--no-weight] [--no-gp] [--ini ZRT.INI] " "[--grid] [-o OUT]"},
     Command{"shoes", RunShoes, "DIARY [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--exclude-until TT.MM.JJJJ]"},
     Command{"markup", RunMarkup,
             "[--title TEXT] [--page-color C] [--table-color C] [--header-color C] [--head-line LINE]... [-o OUT] [IN]"},

@@ -6,10 +6,7 @@
 
 namespace pendrix {
 
-int DurationHourPlaces(std::string_view places)
-{
-    return std::max(2, static_cast<int>(places.size()) - 4);
-}
+int DurationHourPlaces(std::string_view places) { return std::max(2, static_cast<int>(places.size()) - 4); }
 
 std::string DurationPlacesFromDisplay(std::string_view display, int hourPlaces)
 {

@@ -53,8 +53,7 @@ TNumKeyResult NumberKey(const TUlNumSettings& s, std::string_view text, int care
     // The caret directly behind the point counts as behind it too, or a digit could slip in
     // there past the limit of decimals.
     if (p >= 1 && r.Caret >= p && s.Decimals >= 0 && fractionLength >= s.Decimals) return Cancelled(r.Text, r.Caret);
-    if (inIntegerPart && s.Digits >= 0 && integerLength() >= s.Digits &&
-        !(key == s.Decimalpoint && s.Decimals >= 1))
+    if (inIntegerPart && s.Digits >= 0 && integerLength() >= s.Digits && !(key == s.Decimalpoint && s.Decimals >= 1))
         return Cancelled(r.Text, r.Caret);
     return r;
 }
@@ -151,14 +150,12 @@ std::string DurationText(TUlNumTimeFormat format, long double value)
 {
     const std::int64_t n = RoundToInt32(value);
     switch (format) {
-    case ulNumHourMin:
-        return SecondsToHM(n);
+    case ulNumHourMin: return SecondsToHM(n);
     case ulNumMinSec: {
         const std::int64_t a = n < 0 ? -n : n;
         return (n < 0 ? "-" : "") + IntToStrZero(a / 60, 0) + ":" + TwoDigits(a % 60);
     }
-    case ulnumHourMinSec:
-        break;
+    case ulnumHourMinSec: break;
     }
     return SecondsToHMS(n, ":");
 }

@@ -36,7 +36,10 @@ void ParseNumberRange(std::string_view params, TValueSpec& spec)
     spec.Maximum = StrToFloatTolerant(params.substr(sep + 1));
 }
 
-std::size_t Count(std::string_view text, char c) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), c)); }
+std::size_t Count(std::string_view text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
 
 bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
@@ -62,8 +65,8 @@ TGridKeyResult DurationKey(const TValueSpec& spec, std::string_view cell, char k
     if (key == ',' || key == '.') key = d;
     if (key == ':') {
         // No colon after the decimal part: neither after a "." nor after the separator.
-        const bool ok = Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && !Contains(cell, '.') &&
-                        !Contains(cell, d);
+        const bool ok =
+            Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && !Contains(cell, '.') && !Contains(cell, d);
         return ok ? Accept(key) : Discard();
     }
     if (key == d) {
@@ -150,38 +153,25 @@ TValueSpec ParseValueSpec(std::string_view text)
 TGridKeyResult GridCellKey(const TValueSpec& spec, std::string_view cell, char key, char decimalSep)
 {
     switch (spec.Kind) {
-    case 'A':
-        return {0, std::nullopt, true};
-    case 'B':
-        return YesNoKey(cell, key);
-    case 'H':
-        return DurationKey(spec, cell, key, decimalSep);
-    case 'Z':
-        return NumberKey(spec, cell, key, decimalSep);
-    default:
-        return Accept(key);
+    case 'A': return {0, std::nullopt, true};
+    case 'B': return YesNoKey(cell, key);
+    case 'H': return DurationKey(spec, cell, key, decimalSep);
+    case 'Z': return NumberKey(spec, cell, key, decimalSep);
+    default: return Accept(key);
     }
 }
 
-std::string NormalizeCellText(const TValueSpec& spec, std::string_view text, char decimalSep,
-                              bool emptyNumberAllowed)
+std::string NormalizeCellText(const TValueSpec& spec, std::string_view text, char decimalSep, bool emptyNumberAllowed)
 {
     std::string t(text);
     switch (spec.Kind) {
     case 'B':
         if (!TextToBool(t)) t = "-";
         break;
-    case 'H':
-        t = CompleteDuration(spec, t, decimalSep);
-        break;
-    case 'A':
-        t = ChosenEntry(spec, t);
-        break;
-    case 'Z':
-        t = NumberInRange(spec, t, emptyNumberAllowed);
-        break;
-    default:
-        break;
+    case 'H': t = CompleteDuration(spec, t, decimalSep); break;
+    case 'A': t = ChosenEntry(spec, t); break;
+    case 'Z': t = NumberInRange(spec, t, emptyNumberAllowed); break;
+    default: break;
     }
     return Trim(t);
 }

@@ -47,7 +47,6 @@ TGridKeyResult GridCellKey(const TValueSpec& spec, std::string_view cell, char k
 // The corrected text of a cell the user leaves: yes/no as "+"/"-", a duration completed to
 // its format, the choice the text abbreviates, a number held inside its range (an empty
 // number stays empty when emptyNumberAllowed); always trimmed of blanks.
-std::string NormalizeCellText(const TValueSpec& spec, std::string_view text, char decimalSep,
-                              bool emptyNumberAllowed);
+std::string NormalizeCellText(const TValueSpec& spec, std::string_view text, char decimalSep, bool emptyNumberAllowed);
 
 }  // namespace pendrix

@@ -91,10 +91,22 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 16> kHtmlColors{{
-    {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+    {"Black", 0x000000},
+    {"Maroon", 0x800000},
+    {"Green", 0x008000},
+    {"Olive", 0x808000},
+    {"Navy", 0x000080},
+    {"Purple", 0x800080},
+    {"Teal", 0x008080},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0xFF0000},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0x00FFFF},
+    {"White", 0xFFFFFF},
 }};
 
 // The platform's colour numbers keep red in the low byte.
@@ -227,8 +239,7 @@ double StrToFloatTolerant(std::string_view text)
     auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large saturates, too small is 0.
-        value = number.find_first_of("eE") != std::string::npos &&
-                        number[number.find_first_of("eE") + 1] == '-'
+        value = number.find_first_of("eE") != std::string::npos && number[number.find_first_of("eE") + 1] == '-'
                     ? 0.0
                     : std::numeric_limits<double>::max();
     } else if (res.ec != std::errc()) {
@@ -383,8 +394,7 @@ TDateTime Jetzt()
 
 std::string DateStrFromDateTime(const TDateTime& dt)
 {
-    return IntToStrZero(dt.Jahr, 4) + Two(dt.Monat) + Two(dt.Tag) + Two(dt.Stunde) + Two(dt.Minute) +
-           Two(dt.Sekunde);
+    return IntToStrZero(dt.Jahr, 4) + Two(dt.Monat) + Two(dt.Tag) + Two(dt.Stunde) + Two(dt.Minute) + Two(dt.Sekunde);
 }
 
 std::optional<TDateTime> DateTimeFromDateStr(std::string_view dateStr)
@@ -569,7 +579,13 @@ std::string RestAfterFirstToken(std::string_view text, std::string_view delimite
 namespace {
 // DOS code page 437 and Windows-1252 bytes of the seven German letters.
 constexpr std::array<std::pair<unsigned char, unsigned char>, 7> kOemAnsi{{
-    {0x8E, 0xC4}, {0x84, 0xE4}, {0x99, 0xD6}, {0x94, 0xF6}, {0x9A, 0xDC}, {0x81, 0xFC}, {0xE1, 0xDF},
+    {0x8E, 0xC4},
+    {0x84, 0xE4},
+    {0x99, 0xD6},
+    {0x94, 0xF6},
+    {0x9A, 0xDC},
+    {0x81, 0xFC},
+    {0xE1, 0xDF},
 }};
 }  // namespace
 

@@ -35,8 +35,7 @@ inline std::int32_t StrToIntTrimmed(std::string_view v)
         v.remove_prefix(1);
     }
     std::int32_t value = 0;
-    for (std::size_t i = 0; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
-        value = value * 10 + (v[i] - '0');
+    for (std::size_t i = 0; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i) value = value * 10 + (v[i] - '0');
     return negative ? -value : value;
 }
 

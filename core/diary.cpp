@@ -98,10 +98,7 @@ bool IstEinheitLeer(const TEinheit& e)
     return true;
 }
 
-bool TLauftagebuch::IstLetzteEinheitLeer() const
-{
-    return !Einheiten.empty() && IstEinheitLeer(Einheiten.back());
-}
+bool TLauftagebuch::IstLetzteEinheitLeer() const { return !Einheiten.empty() && IstEinheitLeer(Einheiten.back()); }
 
 std::size_t TLauftagebuch::EinheitEinsortieren(std::size_t i)
 {
@@ -218,8 +215,7 @@ std::int32_t TLauftagebuch::GreifPunkte(std::int32_t streckeMeter, std::int32_t 
     if (puls < 1) {
         // Without a measured pulse the pulse table gives an assumed share of the maximum.
         const std::int32_t prozent = GreifProzent(art);
-        if (prozent > 0)
-            puls = RoundToInt32(static_cast<long double>(maximalpuls) * prozent / 100);
+        if (prozent > 0) puls = RoundToInt32(static_cast<long double>(maximalpuls) * prozent / 100);
     }
     if (puls <= 0) return 0;
     return GreifFormel(maximalpuls, puls, dauer, static_cast<long double>(streckeMeter) / 1000);

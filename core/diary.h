@@ -27,9 +27,9 @@ struct TVierFelder {
 struct TPerson {
     std::string Vorname;
     std::string Nachname;
-    std::int32_t Gewicht = 0;   // grams
-    std::int32_t Groesse = 0;   // centimetres
-    std::string Geburtsdatum;   // date string, empty when not given
+    std::int32_t Gewicht = 0;  // grams
+    std::int32_t Groesse = 0;  // centimetres
+    std::string Geburtsdatum;  // date string, empty when not given
     std::int32_t Maximalpuls = 0;
     std::string Wettkampfdatum;  // date string, empty when none
     std::int32_t Warnwochen = 0;
@@ -38,10 +38,10 @@ struct TPerson {
 };
 
 struct TEinheit {
-    std::string Datum;  // YYYYMMDD000000
+    std::string Datum;       // YYYYMMDD000000
     std::int32_t Dauer = 0;  // seconds
     std::string Art;
-    std::string Details;  // may hold CR LF line breaks
+    std::string Details;              // may hold CR LF line breaks
     std::int32_t Streckenlaenge = 0;  // metres
     std::string Profil;
     std::string Wetter;
@@ -50,7 +50,7 @@ struct TEinheit {
     std::string Befinden;  // may hold CR LF line breaks
     std::int32_t Puls = 0;
     std::int32_t Gewicht = 0;  // grams
-    std::string Bemerkung;  // may hold CR LF line breaks
+    std::string Bemerkung;     // may hold CR LF line breaks
     TVierFelder<double> Frei;  // values of the free data fields 1..4
     bool operator==(const TEinheit&) const = default;
 };
@@ -66,7 +66,7 @@ struct TPlan {
 struct TStrecke {
     std::string Name;
     std::string Profil;
-    std::int32_t Laenge = 0;  // metres
+    std::int32_t Laenge = 0;   // metres
     std::string Beschreibung;  // may hold CR LF line breaks
     bool operator==(const TStrecke&) const = default;
 };
@@ -95,7 +95,7 @@ struct TFreieEinheit {
     std::string Einheit;
     std::int32_t Spalte = 0;  // 0 none, 1..7 the groups of Berichtsspalten
     std::string Spaltentitel;
-    std::int32_t Auswertung = 0;  // 0 none, 1 sum, 2 average of the sub-periods
+    std::int32_t Auswertung = 0;    // 0 none, 1 sum, 2 average of the sub-periods
     std::uint8_t Zeitformat = 0;    // 1: entered as a time
     std::uint8_t OhneSekunden = 0;  // 1: a time without seconds
     bool NegativZulaessig = false;

@@ -54,9 +54,8 @@ std::size_t FindSpecial(std::string_view text)
 class DiaryWriter {
 public:
     explicit DiaryWriter(std::function<void(std::string_view)> sink)
-        : sink_(std::move(sink)), buffer_(std::make_unique<char[]>(kBufferSize))
-    {
-    }
+            : sink_(std::move(sink)), buffer_(std::make_unique<char[]>(kBufferSize))
+    {}
     DiaryWriter(const DiaryWriter&) = delete;
     DiaryWriter& operator=(const DiaryWriter&) = delete;
 
@@ -572,15 +571,24 @@ private:
     {
         TPerson& p = t_.Person;
         const std::string_view key = k.Key;
-        if (key == "Vorname") p.Vorname = k.Text();
-        else if (key == "Nachname") p.Nachname = k.Text();
-        else if (key == "Gewicht") p.Gewicht = k.Int();
-        else if (key == "Groesse") p.Groesse = k.Int();
-        else if (key == "Geburtsdatum") p.Geburtsdatum = k.Date();
-        else if (key == "Maximalpuls") p.Maximalpuls = k.Int();
-        else if (key == "Wettkampfdatum") p.Wettkampfdatum = k.Date();
-        else if (key == "Warnwochen") p.Warnwochen = k.Int();
-        else if (key == "CountdownAktiv") p.CountdownAktiv = k.Bool();
+        if (key == "Vorname")
+            p.Vorname = k.Text();
+        else if (key == "Nachname")
+            p.Nachname = k.Text();
+        else if (key == "Gewicht")
+            p.Gewicht = k.Int();
+        else if (key == "Groesse")
+            p.Groesse = k.Int();
+        else if (key == "Geburtsdatum")
+            p.Geburtsdatum = k.Date();
+        else if (key == "Maximalpuls")
+            p.Maximalpuls = k.Int();
+        else if (key == "Wettkampfdatum")
+            p.Wettkampfdatum = k.Date();
+        else if (key == "Warnwochen")
+            p.Warnwochen = k.Int();
+        else if (key == "CountdownAktiv")
+            p.CountdownAktiv = k.Bool();
     }
 
     void Unit(const KeyLine& k)
@@ -678,14 +686,22 @@ private:
         bool hasField = false;
         TSchuh* s = Position(t_.Schuhe, k, f, hasField);
         if (!s) return;
-        if (!hasField) s->Name = k.Text();
-        else if (SameIgnoringCase(f, "Gr")) s->Groesse = k.Text();
-        else if (SameIgnoringCase(f, "H")) s->Hersteller = k.Text();
-        else if (SameIgnoringCase(f, "Am")) s->GekauftAm = k.Text().substr(0, 14);
-        else if (SameIgnoringCase(f, "Bei")) s->GekauftBei = k.Text();
-        else if (SameIgnoringCase(f, "Vor")) s->Vorlauf = k.Int();
-        else if (SameIgnoringCase(f, "Aus")) s->Ausgemustert = k.Bool();
-        else if (SameIgnoringCase(f, "Bem")) s->Bemerkung = MultiLine(k);
+        if (!hasField)
+            s->Name = k.Text();
+        else if (SameIgnoringCase(f, "Gr"))
+            s->Groesse = k.Text();
+        else if (SameIgnoringCase(f, "H"))
+            s->Hersteller = k.Text();
+        else if (SameIgnoringCase(f, "Am"))
+            s->GekauftAm = k.Text().substr(0, 14);
+        else if (SameIgnoringCase(f, "Bei"))
+            s->GekauftBei = k.Text();
+        else if (SameIgnoringCase(f, "Vor"))
+            s->Vorlauf = k.Int();
+        else if (SameIgnoringCase(f, "Aus"))
+            s->Ausgemustert = k.Bool();
+        else if (SameIgnoringCase(f, "Bem"))
+            s->Bemerkung = MultiLine(k);
     }
 
     void PulseRow(const KeyLine& k)
@@ -694,8 +710,10 @@ private:
         bool hasField = false;
         TGreifArt* g = Position(t_.GreifArten, k, f, hasField);
         if (!g) return;
-        if (SameIgnoringCase(f, "Art")) g->Art = k.ValueText();
-        else if (SameIgnoringCase(f, "Puls")) g->Prozent = k.Int();
+        if (SameIgnoringCase(f, "Art"))
+            g->Art = k.ValueText();
+        else if (SameIgnoringCase(f, "Puls"))
+            g->Prozent = k.Int();
     }
 
     Lines& lines_;

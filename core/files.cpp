@@ -30,14 +30,13 @@ void ReportWithName(const std::string& message, const std::string& fileName)
 {
     if (message.empty()) return;
     std::string text = message;
-    if (const std::size_t amp = text.find('&'); amp != std::string::npos)
-        text.replace(amp, 1, Utf8ToWin1252(fileName));
+    if (const std::size_t amp = text.find('&'); amp != std::string::npos) text.replace(amp, 1, Utf8ToWin1252(fileName));
     ReportError(text);
 }
 
 bool Exists(const std::string& fileName)
 {
-    struct stat st {};
+    struct stat st{};
     return ::lstat(fileName.c_str(), &st) == 0;
 }
 
@@ -49,10 +48,7 @@ std::string UpperAscii(std::string text)
 }
 
 // The backup test ignores letter case, so that "lauf.bak" is never backed up onto itself.
-bool IsBakExtension(const std::string& extension)
-{
-    return UpperAscii(extension) == ".BAK";
-}
+bool IsBakExtension(const std::string& extension) { return UpperAscii(extension) == ".BAK"; }
 
 SaveStepHook saveStepHook;
 
@@ -69,10 +65,7 @@ int RunStep(SaveStep step, const std::string& name, Operation operation)
 // Temporary files of a write are hidden beside the target and carry the writing process's
 // number, so that a later write can tell which of them a killed process left behind:
 // ".lauf.LTB.tmp<pid>-<n>".
-std::string TemporaryPrefix(const TFileNameParts& parts)
-{
-    return "." + parts.Name + parts.Erweiterung + ".tmp";
-}
+std::string TemporaryPrefix(const TFileNameParts& parts) { return "." + parts.Name + parts.Erweiterung + ".tmp"; }
 
 std::atomic<unsigned> temporaryCounter{0};
 
@@ -111,7 +104,7 @@ void RemoveDeadTemporaries(const std::string& target)
         pid_t pid = 0;
         if (!name.starts_with(prefix) || !TemporaryOwner(name.substr(prefix.size()), pid)) continue;
         if (pid == self || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        struct stat st {};
+        struct stat st{};
         const int fd = ::dirfd(dir.get());
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(fd, entry->d_name, 0);
@@ -138,7 +131,7 @@ LinkEnd FollowLinks(std::string& name)
     for (int depth = 0; depth < 40; ++depth) {
         const std::string folder = SplitFileName(name, false).Verzeichnis;
         if (InProcessFolder(folder)) return LinkEnd::Process;
-        struct stat st {};
+        struct stat st{};
         if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return LinkEnd::File;
         std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         const ssize_t n = ::readlink(name.c_str(), buffer.data(), buffer.size());
@@ -155,7 +148,7 @@ int CopyWholeFile(const std::string& from, const std::string& to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return -1;
-    struct stat st {};
+    struct stat st{};
     const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 07777) : 0666;
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0) {
@@ -175,8 +168,10 @@ int CopyWholeFile(const std::string& from, const std::string& to)
         }
         for (ssize_t done = 0; done < got && error == 0;) {
             const ssize_t n = ::write(out, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (n >= 0) done += n;
-            else if (errno != EINTR) error = errno;
+            if (n >= 0)
+                done += n;
+            else if (errno != EINTR)
+                error = errno;
         }
     }
     if (error == 0 && ::fsync(out) != 0) error = errno;
@@ -199,8 +194,7 @@ std::string PrepareBackup(const std::string& target, const std::string& backupNa
     const std::string temporary = TemporaryName(target);
     int error = RunStep(SaveStep::LinkBackup, temporary, [&] { return ::link(target.c_str(), temporary.c_str()); });
     // File systems without hard links (FAT on a USB stick) get a copy.
-    if (error != 0)
-        error = RunStep(SaveStep::CopyBackup, temporary, [&] { return CopyWholeFile(target, temporary); });
+    if (error != 0) error = RunStep(SaveStep::CopyBackup, temporary, [&] { return CopyWholeFile(target, temporary); });
     if (error == 0) return temporary;
     ReportError(BackupStem(backupName) + ".BAK konnte nicht angelegt werden.");
     return {};
@@ -209,8 +203,8 @@ std::string PrepareBackup(const std::string& target, const std::string& backupNa
 // Puts the prepared backup in place of the former ".BAK" in one step.
 void CommitBackup(const std::string& temporary, const std::string& backupName)
 {
-    if (RunStep(SaveStep::ReplaceBackup, backupName,
-                [&] { return ::rename(temporary.c_str(), backupName.c_str()); }) == 0)
+    if (RunStep(SaveStep::ReplaceBackup, backupName, [&] { return ::rename(temporary.c_str(), backupName.c_str()); }) ==
+        0)
         return;
     ::unlink(temporary.c_str());
     if (Exists(backupName))
@@ -267,7 +261,7 @@ void MakeBackup(const std::string& fileName)
 {
     const std::string backupName = BackupName(fileName);
     if (backupName.empty()) return;
-    struct stat st {};
+    struct stat st{};
     if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         RemoveStaleBackup(backupName);
         return;
@@ -349,7 +343,7 @@ bool OpenFile(TTextFile& file, const std::string& fileName, const std::string& m
         ReportWithName(message, fileName);
         return false;
     }
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         file.error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
@@ -485,10 +479,7 @@ void WriteLine(TTextFile& file, std::string_view text)
     WriteText(file, "\r\n");
 }
 
-std::string SystemErrorText(int errorNumber)
-{
-    return Utf8ToWin1252(std::strerror(errorNumber));
-}
+std::string SystemErrorText(int errorNumber) { return Utf8ToWin1252(std::strerror(errorNumber)); }
 
 std::string WriteErrorText(const std::string& name, int errorNumber)
 {
@@ -597,8 +588,10 @@ bool WriteReplacing(const std::string& target, const struct stat* former, const 
         return ReportWriteError(createFailMessage, fileName, error);
     }
     // Only now that the new file is in place does the former ".BAK" go.
-    if (!backupTemporary.empty()) CommitBackup(backupTemporary, backupName);
-    else if (!former && !backupName.empty()) RemoveStaleBackup(backupName);
+    if (!backupTemporary.empty())
+        CommitBackup(backupTemporary, backupName);
+    else if (!former && !backupName.empty())
+        RemoveStaleBackup(backupName);
     SyncFolder(target);
     return true;
 }
@@ -609,7 +602,7 @@ bool WriteFileSafely(const std::string& fileName, const std::function<void(TText
                      const std::string& createFailMessage, Backup backup)
 {
     std::string target = fileName;
-    struct stat st {};
+    struct stat st{};
     const LinkEnd end = FollowLinks(target);
     if (end == LinkEnd::Process) return WriteStraight(fileName, fileName, writeBody, createFailMessage);
     const bool exists = end == LinkEnd::File && ::stat(target.c_str(), &st) == 0;

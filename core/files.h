@@ -75,11 +75,11 @@ private:
     Mode mode_ = Mode::Closed;
     int error_ = 0;
     std::string buffer_;
-    std::size_t start_ = 0;  // reading: first byte not yet handed out
-    std::size_t end_ = 0;    // reading: end of the bytes read so far
+    std::size_t start_ = 0;        // reading: first byte not yet handed out
+    std::size_t end_ = 0;          // reading: end of the bytes read so far
     std::uint64_t written_ = 0;    // writing: bytes written so far
     std::uint64_t writeback_ = 0;  // writing: bytes handed to the disk early
-    bool atEnd_ = false;     // reading: the file has no more bytes
+    bool atEnd_ = false;           // reading: the file has no more bytes
     bool endedMidLine_ = false;
 };
 
@@ -181,13 +181,13 @@ bool WriteFileSafely(const std::string& fileName, std::string_view bytes, const 
 // The system operations of a safe write, in their order, for tests that stop or fail it
 // between two of them.
 enum class SaveStep {
-    CreateTemporary,  // the new file is created
-    SyncTemporary,    // its contents are put on the disk
-    LinkBackup,       // the former file gets its temporary backup name
-    CopyBackup,       // ... by a copy, when linking failed
-    Replace,          // the new file is renamed onto the target
-    ReplaceBackup,    // the temporary backup is renamed onto the ".BAK"
-    RemoveStaleBackup // the ".BAK" of a file that did not exist is deleted
+    CreateTemporary,   // the new file is created
+    SyncTemporary,     // its contents are put on the disk
+    LinkBackup,        // the former file gets its temporary backup name
+    CopyBackup,        // ... by a copy, when linking failed
+    Replace,           // the new file is renamed onto the target
+    ReplaceBackup,     // the temporary backup is renamed onto the ".BAK"
+    RemoveStaleBackup  // the ".BAK" of a file that did not exist is deleted
 };
 // Called before each step with the name the step works on; a result other than 0 makes the
 // step fail with that errno instead of running it. Returns the hook installed before; an

@@ -14,7 +14,7 @@ inline constexpr std::size_t kFilterGroessen = 16;  // the quantities of Auswert
 
 struct TFilterEinstellungen {
     std::array<bool, kFilterGroessen> Unleer{};
-    bool Undexist = false;  // true: every ticked quantity must be non-empty
+    bool Undexist = false;       // true: every ticked quantity must be non-empty
     std::int32_t Bedfeld1 = -1;  // position in Auswertungsfelder; -1 no condition
     std::string Text1;
     double Ug1 = 0;

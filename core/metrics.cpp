@@ -107,8 +107,8 @@ void BuildDays(TPeriodenArray& perioden, std::string_view e)
 TPeriode* FindDayBucket(TPeriodenArray& perioden, std::string_view datum)
 {
     const std::string_view day = Day(datum);
-    const auto after = std::partition_point(perioden.begin(), perioden.end(),
-                                            [&](const TPeriode& p) { return Day(p.Von) <= day; });
+    const auto after =
+        std::partition_point(perioden.begin(), perioden.end(), [&](const TPeriode& p) { return Day(p.Von) <= day; });
     if (after == perioden.begin()) return nullptr;
     TPeriode& candidate = *(after - 1);
     return DateInRange(datum, candidate.Von, candidate.Bis) ? &candidate : nullptr;
@@ -221,7 +221,7 @@ void AddUnitsToPeriods(const TLauftagebuch& tagebuch, std::string_view von, std:
     for (std::size_t i = 0; i < tagebuch.Einheiten.size(); ++i) {
         const TEinheit& e = tagebuch.Einheiten[i];
         if (!DateInRange(e.Datum, von, bis)) continue;
-        TPeriode* p = inLast(e.Datum)              ? last
+        TPeriode* p = inLast(e.Datum)          ? last
                       : mode == kPeriodeMonate ? FindMonthBucket(perioden, e.Datum)
                                                : FindDayBucket(perioden, e.Datum);
         if (p == nullptr) continue;

@@ -26,9 +26,6 @@ ErrorSink* SetErrorSink(ErrorSink* sink)
     return previous;
 }
 
-void ReportError(const std::string& message)
-{
-    currentSink->Show(message);
-}
+void ReportError(const std::string& message) { currentSink->Show(message); }
 
 }  // namespace pendrix

@@ -157,7 +157,12 @@ void AppendStundenMinuten(std::string& out, std::int64_t sekunden)
 void AppendTempo(std::string& out, std::int32_t dauer, std::int32_t meter)
 {
     if (std::int64_t sekunden = 0; SekundenProKm(dauer, meter, sekunden)) {
-        TKurztext().Zahl(sekunden / 60).Zeichen(':').Zwei(static_cast<int>(sekunden % 60)).Text(" min/km").AnhaengenAn(out);
+        TKurztext()
+            .Zahl(sekunden / 60)
+            .Zeichen(':')
+            .Zwei(static_cast<int>(sekunden % 60))
+            .Text(" min/km")
+            .AnhaengenAn(out);
         return;
     }
     const TPace pace = PaceOf(dauer, meter);
@@ -174,7 +179,10 @@ struct TDatum {
     int Jahr = 0;
     int Monat = 0;
     int Tag = 0;
-    bool Kalendertag() const { return Jahr >= 1 && Monat >= 1 && Monat <= 12 && Tag >= 1 && Tag <= DaysInMonth(Monat, Jahr); }
+    bool Kalendertag() const
+    {
+        return Jahr >= 1 && Monat >= 1 && Monat <= 12 && Tag >= 1 && Tag <= DaysInMonth(Monat, Jahr);
+    }
 };
 
 // The fields of a date string whose first eight characters are digits.

@@ -19,8 +19,22 @@ namespace {
 const std::string kKeinDatum(14, '0');
 
 // The unit field a column meaning fills, in the order of Importspalten.
-enum class Feld { Unbekannt, Datum, Dauer, Art, Details, Strecke, Profil, Wetter, Beschreibung, Schuh, Befinden,
-                  Puls, Gewicht, Bemerkung };
+enum class Feld {
+    Unbekannt,
+    Datum,
+    Dauer,
+    Art,
+    Details,
+    Strecke,
+    Profil,
+    Wetter,
+    Beschreibung,
+    Schuh,
+    Befinden,
+    Puls,
+    Gewicht,
+    Bemerkung
+};
 
 Feld FeldDerBedeutung(const std::string& bedeutung)
 {

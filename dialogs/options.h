@@ -25,7 +25,7 @@ struct TFreiesFeldSeite {
     bool Verwenden = false;
     std::string Bezeichnung;
     std::string Einheit;
-    int Spalte = 0;         // 0 none, 1..7 a report column
+    int Spalte = 0;  // 0 none, 1..7 a report column
     std::string Spaltentitel;
     int Auswertung = 0;     // 0 none, 1 sum, 2 average
     int Eingabeformat = 0;  // 0 number, 1 hours:minutes:seconds, 2 hours:minutes

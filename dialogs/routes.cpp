@@ -4,10 +4,7 @@
 
 namespace pendrix {
 
-std::string StreckeProfilText(const TStrecke& s)
-{
-    return "Profil: " + s.Profil;
-}
+std::string StreckeProfilText(const TStrecke& s) { return "Profil: " + s.Profil; }
 
 std::string StreckeLaengeText(const TStrecke& s)
 {

@@ -72,8 +72,8 @@ bool Passt(const TEinheit& e, const Suche& s)
 {
     if (s.NachDatum) return std::string_view(e.Datum).substr(0, 8) == s.Begriff;
     const std::array<char, 256>& gross = GrossTabelle();
-    for (const std::string* feld : {&e.Befinden, &e.Bemerkung, &e.Streckenbeschreibung, &e.Details, &e.Art,
-                                    &e.Wetter, &e.Schuh}) {
+    for (const std::string* feld :
+         {&e.Befinden, &e.Bemerkung, &e.Streckenbeschreibung, &e.Details, &e.Art, &e.Wetter, &e.Schuh}) {
         if (EnthaeltGross(*feld, s.Begriff, gross)) return true;
     }
     return false;

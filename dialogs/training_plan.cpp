@@ -113,10 +113,7 @@ TDateTime Vorgabe(const TLauftagebuch& tagebuch, bool letzte)
 }  // namespace
 
 const char* const kTrainingHinweis =
-    "Wenn alle \xc4nderungen \xfc" "bernommen werden sollen, mu\xdf das Fenster\r\n"
-    "durck Klick auf den gr\xfcnen Haken oben links geschlossen\r\n"
-    "werden. Das \"normale\" Schlie\xdf" "en verwirft alle \xc4nderungen\r\n"
-    "seit dem letzten Bl\xe4ttervorgang.";
+    "Wenn alle \xc4nderungen \xfc" "bernommen werden sollen, mu\xdf das Fenster\r\n" "durck Klick auf den gr\xfcnen Haken oben links geschlossen\r\n" "werden. Das \"normale\" Schlie\xdf" "en verwirft alle \xc4nderungen\r\n" "seit dem letzten Bl\xe4ttervorgang.";
 
 std::optional<TCountdown> PersonCountdown(const TPerson& person)
 {
@@ -157,8 +154,8 @@ TPlanIndex::TBereich Bereich(const std::vector<std::pair<std::uint64_t, std::uin
 {
     const std::uint64_t anfang = TagesSchluessel(von);
     const std::uint64_t ende = TagesSchluessel(bis);
-    const auto erster = std::partition_point(eintraege.begin(), eintraege.end(),
-                                             [anfang](const auto& e) { return e.first < anfang; });
+    const auto erster =
+        std::partition_point(eintraege.begin(), eintraege.end(), [anfang](const auto& e) { return e.first < anfang; });
     const auto letzter =
         std::partition_point(erster, eintraege.end(), [ende](const auto& e) { return e.first <= ende; });
     return {erster, letzter};
@@ -167,9 +164,8 @@ TPlanIndex::TBereich Bereich(const std::vector<std::pair<std::uint64_t, std::uin
 }  // namespace
 
 TPlanIndex::TPlanIndex(const TLauftagebuch& tagebuch)
-    : tagebuch_(tagebuch), einheiten_(NachTagen(tagebuch.Einheiten)), plan_(NachTagen(tagebuch.Plan))
-{
-}
+        : tagebuch_(tagebuch), einheiten_(NachTagen(tagebuch.Einheiten)), plan_(NachTagen(tagebuch.Plan))
+{}
 
 TPlanIndex::TBereich TPlanIndex::Einheiten(std::string_view von, std::string_view bis) const
 {

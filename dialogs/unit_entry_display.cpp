@@ -7,10 +7,7 @@ namespace pendrix {
 
 namespace {
 
-std::string Zahl(std::int64_t n)
-{
-    return IntToStrZero(n, 0);
-}
+std::string Zahl(std::int64_t n) { return IntToStrZero(n, 0); }
 
 }  // namespace
 

@@ -19,10 +19,7 @@ std::string DatumFuerAnzeige(const std::string& datum, const TDateTime& heute)
 }
 
 // A unit's date is its day followed by six zeros.
-std::string TagesDatum(const std::string& pickerDatum)
-{
-    return pickerDatum.substr(0, 8) + "000000";
-}
+std::string TagesDatum(const std::string& pickerDatum) { return pickerDatum.substr(0, 8) + "000000"; }
 
 }  // namespace
 

@@ -34,8 +34,7 @@ void Fail(const char* what)
 
 std::string ScratchFile()
 {
-    return (std::filesystem::temp_directory_path() / ("pendrix-fuzz-" + std::to_string(::getpid()) + ".LTB"))
-        .string();
+    return (std::filesystem::temp_directory_path() / ("pendrix-fuzz-" + std::to_string(::getpid()) + ".LTB")).string();
 }
 
 // Loading the bytes from a file must give what reading them from memory gives.

@@ -140,10 +140,14 @@ void TVektext::AppendBackground(std::string_view line, std::string& html) const
         html += "</td></tr></table>";
         return;
     }
-    if (colour == "GRAU") colour = "#eeeeee";
-    else if (colour == "TBBGCOLOR") colour = TableColor;
-    else if (colour == "HTBBGCOLOR") colour = HeaderColor;
-    else if (colour == "BGCOLOR") colour = PageColor;
+    if (colour == "GRAU")
+        colour = "#eeeeee";
+    else if (colour == "TBBGCOLOR")
+        colour = TableColor;
+    else if (colour == "HTBBGCOLOR")
+        colour = HeaderColor;
+    else if (colour == "BGCOLOR")
+        colour = PageColor;
     html.append("<table bgcolor=").append(colour).append("><tr><td>");
 }
 

@@ -154,9 +154,7 @@ void PutLink(std::string_view x, HtmlWriter& out)
         out.Put(name);
         out.Put("</a>");
         break;
-    default:
-        out.Put(x);
-        break;
+    default: out.Put(x); break;
     }
 }
 
@@ -192,9 +190,7 @@ char* ConvertInlineAt(std::string_view text, bool& inPre, char* at)
     HtmlWriter html(at);
     thread_local std::vector<RawSpan> rawSpans;
     rawSpans.clear();
-    const auto finished = [&] {
-        return rawSpans.empty() ? html.At() : DropScriptRawText(at, html.At(), rawSpans);
-    };
+    const auto finished = [&] { return rawSpans.empty() ? html.At() : DropScriptRawText(at, html.At(), rawSpans); };
     // Most cells and many lines hold nothing to convert.
     std::size_t pos = kKeyStarts.Next(text, 0);
     if (pos == text.size()) {

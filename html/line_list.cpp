@@ -33,11 +33,8 @@ LineList& LineList::operator=(const LineList& other)
 }
 
 LineList::LineList(LineList&& other) noexcept
-    : blocks_(std::move(other.blocks_)),
-      free_(other.free_),
-      room_(other.room_),
-      blockSize_(other.blockSize_),
-      lines_(std::move(other.lines_))
+        : blocks_(std::move(other.blocks_)), free_(other.free_), room_(other.room_), blockSize_(other.blockSize_),
+          lines_(std::move(other.lines_))
 {
     other.blocks_.clear();
     other.free_ = nullptr;

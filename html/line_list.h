@@ -37,13 +37,12 @@ public:
     // Drops every line; the first block is kept for the next lines.
     void clear();
 
-
 private:
     std::string_view Store(std::string_view line);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
-    char* free_ = nullptr;    // next free byte of the current block
-    std::size_t room_ = 0;    // free bytes left in the current block
+    char* free_ = nullptr;       // next free byte of the current block
+    std::size_t room_ = 0;       // free bytes left in the current block
     std::size_t blockSize_ = 0;  // size of the current block
     std::deque<std::string_view> lines_;
 };

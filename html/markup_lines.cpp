@@ -32,10 +32,8 @@ bool IsStyleCode(std::string_view text, std::size_t pos)
     case 'K':
     case 'B':
     case 'S':
-    case 'T':
-        return true;
-    default:
-        return false;
+    case 'T': return true;
+    default: return false;
     }
 }
 
@@ -168,11 +166,21 @@ bool IsTableRow(std::string_view line)
 DotCommand DotCommandOf(std::string_view line)
 {
     static constexpr std::array<std::pair<std::string_view, DotCommand>, 16> kCommands{{
-        {".BA", DotCommand::Silent},   {".BE", DotCommand::Silent},      {".PA", DotCommand::Silent},
-        {".DT", DotCommand::Silent},   {".FA", DotCommand::Silent},      {".FE", DotCommand::Silent},
-        {".RC", DotCommand::Rule},     {".HE", DotCommand::Silent},      {".FT", DotCommand::Silent},
-        {".TA", DotCommand::PreOn},    {".TE", DotCommand::PreOff},      {".ZA", DotCommand::LinesOn},
-        {".ZE", DotCommand::LinesOff}, {".AA", DotCommand::ParagraphOn}, {".AE", DotCommand::ParagraphOff},
+        {".BA", DotCommand::Silent},
+        {".BE", DotCommand::Silent},
+        {".PA", DotCommand::Silent},
+        {".DT", DotCommand::Silent},
+        {".FA", DotCommand::Silent},
+        {".FE", DotCommand::Silent},
+        {".RC", DotCommand::Rule},
+        {".HE", DotCommand::Silent},
+        {".FT", DotCommand::Silent},
+        {".TA", DotCommand::PreOn},
+        {".TE", DotCommand::PreOff},
+        {".ZA", DotCommand::LinesOn},
+        {".ZE", DotCommand::LinesOff},
+        {".AA", DotCommand::ParagraphOn},
+        {".AE", DotCommand::ParagraphOff},
         {".HG", DotCommand::Background},
     }};
     const std::string_view t = TrimView(line);

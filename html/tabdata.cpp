@@ -55,28 +55,46 @@ std::string_view RestAfterFirstWordView(std::string_view text)
 
 void ApplyWord(TTabData& tab, std::string_view word)
 {
-    if (EqualsUpper(word, "BLIND")) tab.Frame = 0;
-    else if (EqualsUpper(word, "OFFEN")) tab.Frame = 1;
-    else if (EqualsUpper(word, "GESCHLOSSEN")) tab.Frame = 2;
-    else if (EqualsUpper(word, "GRUPPEN")) tab.Frame = 3;
-    else if (EqualsUpper(word, "SPALTEN")) tab.Frame = 4;
-    else if (EqualsUpper(word, "KOPF")) tab.Head = true;
-    else if (EqualsUpper(word, "FUSS")) tab.Foot = true;
-    else if (EqualsUpper(word, "FETTERKOPF")) tab.Head = tab.BoldHead = true;
-    else if (EqualsUpper(word, "FUKOPF")) tab.Head = tab.BoldUnderlinedHead = true;
-    else if (EqualsUpper(word, "FESTBREITE")) tab.FixedWidth = true;
-    else if (EqualsUpper(word, "PROPORTIONAL")) tab.FixedWidth = false;
+    if (EqualsUpper(word, "BLIND"))
+        tab.Frame = 0;
+    else if (EqualsUpper(word, "OFFEN"))
+        tab.Frame = 1;
+    else if (EqualsUpper(word, "GESCHLOSSEN"))
+        tab.Frame = 2;
+    else if (EqualsUpper(word, "GRUPPEN"))
+        tab.Frame = 3;
+    else if (EqualsUpper(word, "SPALTEN"))
+        tab.Frame = 4;
+    else if (EqualsUpper(word, "KOPF"))
+        tab.Head = true;
+    else if (EqualsUpper(word, "FUSS"))
+        tab.Foot = true;
+    else if (EqualsUpper(word, "FETTERKOPF"))
+        tab.Head = tab.BoldHead = true;
+    else if (EqualsUpper(word, "FUKOPF"))
+        tab.Head = tab.BoldUnderlinedHead = true;
+    else if (EqualsUpper(word, "FESTBREITE"))
+        tab.FixedWidth = true;
+    else if (EqualsUpper(word, "PROPORTIONAL"))
+        tab.FixedWidth = false;
 }
 
 void ApplyKeyValue(TTabData& tab, std::string_view key, std::string_view value)
 {
-    if (EqualsUpper(key, "CSP")) tab.CellSpacing = StrToIntTolerant(value);
-    else if (EqualsUpper(key, "CPD")) tab.CellPadding = StrToIntTolerant(value);
-    else if (EqualsUpper(key, "RSG")) tab.FontPercent = StrToIntTolerant(value);
-    else if (EqualsUpper(key, "BC")) tab.BgColor = value;
-    else if (EqualsUpper(key, "HBC")) tab.HeadBgColor = value;
-    else if (EqualsUpper(key, "INDENT")) tab.Indent = StrToIntTolerant(value);
-    else if (EqualsUpper(key, "S")) tab.ParseColumnFormats(value);
+    if (EqualsUpper(key, "CSP"))
+        tab.CellSpacing = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "CPD"))
+        tab.CellPadding = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "RSG"))
+        tab.FontPercent = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "BC"))
+        tab.BgColor = value;
+    else if (EqualsUpper(key, "HBC"))
+        tab.HeadBgColor = value;
+    else if (EqualsUpper(key, "INDENT"))
+        tab.Indent = StrToIntTolerant(value);
+    else if (EqualsUpper(key, "S"))
+        tab.ParseColumnFormats(value);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -89,10 +107,8 @@ bool StartsFormat(std::string_view token)
     case 'Z':
     case 'F':
     case 'N':
-    case 'K':
-        return true;
-    default:
-        return NumberKind(token) == 1;
+    case 'K': return true;
+    default: return NumberKind(token) == 1;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "html/inline_markup.h"
 #include "html/line_sink.h"
 #include "html/markup_lines.h"
-#include "html/table_stream.h"
 #include "html/tabdata.h"
+#include "html/table_stream.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,9 @@ std::string OpeningLine(const TTabData& tab, const TTableLook& look)
             line += "%;";
         }
         if (tab.FixedWidth)
-            line.append("font-family:").append(look.FontFamily.empty() ? kDefaultFontFamily : look.FontFamily).append(";");
+            line.append("font-family:")
+                .append(look.FontFamily.empty() ? kDefaultFontFamily : look.FontFamily)
+                .append(";");
         line += "\"";
     }
     line += ">";
@@ -151,7 +153,7 @@ CellTags TagsOf(const TTabData& tab, std::size_t c)
 class RowWriter {
 public:
     RowWriter(const TTabData& tab, const TTableLook& look, RowCells cells)
-        : tab_(tab), look_(look), plainCopy_(cells == RowCells::PlainCopy)
+            : tab_(tab), look_(look), plainCopy_(cells == RowCells::PlainCopy)
     {
         // Past the formatted columns every cell is a plain "<td>".
         const std::size_t formatted =
@@ -159,7 +161,8 @@ public:
         for (std::size_t c = 0; c <= formatted; ++c) {
             tags_.push_back(TagsOf(tab, c));
             const CellTags& t = tags_.back();
-            longestTags_ = std::max({longestTags_, t.Open.size() + t.Close.size(), t.OpenHead.size() + t.CloseHead.size()});
+            longestTags_ =
+                std::max({longestTags_, t.Open.size() + t.Close.size(), t.OpenHead.size() + t.CloseHead.size()});
         }
         for (std::size_t c = 0; c < tags_.size(); ++c) {
             const CellTags& next = TagsOfColumn(c + 1);
@@ -367,9 +370,8 @@ private:
 class TTableStream::Writer {
 public:
     Writer(const TTabData& tab, const TTableLook& look, LineSink& out, RowCells cells)
-        : tab_(tab), look_(look), out_(out), rows_(tab_, look_, cells)
-    {
-    }
+            : tab_(tab), look_(look), out_(out), rows_(tab_, look_, cells)
+    {}
 
     void Add(std::string_view row)
     {

@@ -18,7 +18,6 @@ private:
 
 }  // namespace
 
-
 void TVektext::Add(std::string_view line)
 {
     Source.push_back(line);

@@ -151,11 +151,8 @@ double Rastereinheit(double oben, double spanne, bool dauer)
 std::vector<TNachEintrag> GrafikNachListe(const TLauftagebuch& tagebuch)
 {
     std::vector<TNachEintrag> liste{
-        {"Zeit", TGroesse::Zeit, 0},
-        {"Strecke", TGroesse::Strecke, 0},
-        {"Gewicht", TGroesse::Gewicht, 0},
-        {"min/km", TGroesse::Tempo, 0},
-        {"Greifpunkte", TGroesse::Greifpunkte, 0},
+        {"Zeit", TGroesse::Zeit, 0},    {"Strecke", TGroesse::Strecke, 0},         {"Gewicht", TGroesse::Gewicht, 0},
+        {"min/km", TGroesse::Tempo, 0}, {"Greifpunkte", TGroesse::Greifpunkte, 0},
     };
     for (int k = 1; k <= 4; ++k) {
         const TFreieEinheit& f = tagebuch.FreieFelder[k];
@@ -392,8 +389,10 @@ TGrafikAuswahl GrafikAuswahlAus(const TGrafikEinstellungen& e, const std::vector
     TGrafikAuswahl a;
     a.Von = BerichtsDatum(e.Von);
     a.Bis = BerichtsDatum(e.Bis);
-    if (e.Nach >= 0 && static_cast<std::size_t>(e.Nach) < nach.size()) a.Nach = nach[static_cast<std::size_t>(e.Nach)];
-    else if (!nach.empty()) a.Nach = nach.front();
+    if (e.Nach >= 0 && static_cast<std::size_t>(e.Nach) < nach.size())
+        a.Nach = nach[static_cast<std::size_t>(e.Nach)];
+    else if (!nach.empty())
+        a.Nach = nach.front();
     a.Pro = e.Pro;
     a.Massstab = e.Massstab;
     a.Als = e.Als;

@@ -77,9 +77,9 @@ struct TGrafik {
     std::string EndText;    // of the last point
     double YMin = 0;        // the data: smallest value above 0 (any value with negatives)
     double YMax = 0;
-    double Unten = 0;       // the axis
+    double Unten = 0;  // the axis
     double Oben = 0;
-    double Raster = 0;      // the grid unit the axis ends are multiples of
+    double Raster = 0;  // the grid unit the axis ends are multiples of
     std::string LabelUnten;
     std::string LabelMitte;
     std::string LabelOben;

@@ -10,15 +10,14 @@ namespace {
 
 constexpr int kLabelspalte = 50;  // the labels' column left of the drawing area
 constexpr int kLabelhoehe = 20;
-constexpr int kFragehoehe = 20;   // the bar of a period without data
+constexpr int kFragehoehe = 20;  // the bar of a period without data
 constexpr int kSchmalsterUmrandeterBalken = 3;
 
 int Pixel(double x) { return static_cast<int>(std::nearbyint(std::clamp(x, -1e9, 1e9))); }
 
 class Zeichner {
 public:
-    Zeichner(const TGrafik& grafik, int w, int h)
-        : g_(grafik), f_(ZeichenflaecheVon(w, h))
+    Zeichner(const TGrafik& grafik, int w, int h) : g_(grafik), f_(ZeichenflaecheVon(w, h))
     {
         liste_.Breite = w;
         liste_.Hoehe = h;
@@ -28,8 +27,10 @@ public:
     {
         if (!g_.Punkte.empty()) {
             Hilfslinien();
-            if (g_.Als == kAlsKurve) Kurve();
-            else Balken();
+            if (g_.Als == kAlsKurve)
+                Kurve();
+            else
+                Balken();
         }
         Linie(f_.X0, f_.Y0, f_.X0, f_.Y1, kGrafikSchwarz, 1);
         Linie(f_.X0, f_.Y1, f_.X1, f_.Y1, kGrafikSchwarz, 1);
@@ -80,8 +81,8 @@ private:
                 continue;
             }
             const int hoehe = YVonWert(g_, f_, y);
-            liste_.Elemente.emplace_back(TZeichenRechteck{links, std::min(hoehe, f_.Y1), rechts, std::max(hoehe, f_.Y1),
-                                                          kGrafikRot, rand});
+            liste_.Elemente.emplace_back(
+                TZeichenRechteck{links, std::min(hoehe, f_.Y1), rechts, std::max(hoehe, f_.Y1), kGrafikRot, rand});
         }
     }
 
@@ -150,8 +151,8 @@ std::string ZeichenlisteText(const TZeichenliste& liste)
             s += "Linie " + Punkt(l->X1, l->Y1) + " " + Punkt(l->X2, l->Y2) + " " + RgbText(l->Farbe) + " " +
                  std::to_string(l->Breite);
         } else if (const auto* r = std::get_if<TZeichenRechteck>(&e)) {
-            s += "Rechteck " + Punkt(r->Links, r->Oben) + " " + Punkt(r->Rechts, r->Unten) + " " + RgbText(r->Fuellung) +
-                 " " + RgbText(r->Rand);
+            s += "Rechteck " + Punkt(r->Links, r->Oben) + " " + Punkt(r->Rechts, r->Unten) + " " +
+                 RgbText(r->Fuellung) + " " + RgbText(r->Rand);
         } else if (const auto* t = std::get_if<TZeichenText>(&e)) {
             s += "Text " + Punkt(t->Links, t->Oben) + " " + Punkt(t->Rechts, t->Unten) +
                  (t->Ausrichtung == TTextAusrichtung::Links ? " links " : " rechts ") + RgbText(t->Farbe) + " \"" +

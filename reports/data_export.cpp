@@ -36,8 +36,8 @@ void ExportAbschnitt(const TLauftagebuch& tagebuch, std::size_t von, std::size_t
 {
     if (von == 0) {
         zeile(".tb fetterkopf; csp=-1; geschlossen; s=R | R | R | R | R | R | R | L | L | L | L | L | L | L | L");
-        zeile("Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}Schuhe{Z}"
-              "Beschreibung{Z}Befindlichkeit{Z}Bemerkung");
+        zeile(
+            "Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}Schuhe{Z}" "Beschreibung{Z}Befindlichkeit{Z}Bemerkung");
     }
     const std::int32_t maximalpuls = std::max(1, tagebuch.Person.Maximalpuls);
     const std::int32_t groesse = std::max(1, tagebuch.Person.Groesse);
@@ -60,8 +60,8 @@ void ExportAbschnitt(const TLauftagebuch& tagebuch, std::size_t von, std::size_t
             bmi = BmiText(groesse, static_cast<double>(e.Gewicht) / 1000);
         }
         z += bmi;
-        for (const std::string* text : {&e.Art, &e.Details, &e.Profil, &e.Wetter, &e.Schuh, &e.Streckenbeschreibung,
-                                        &e.Befinden, &e.Bemerkung})
+        for (const std::string* text :
+             {&e.Art, &e.Details, &e.Profil, &e.Wetter, &e.Schuh, &e.Streckenbeschreibung, &e.Befinden, &e.Bemerkung})
             Text(z, *text);
         zeile(z);
     }
@@ -112,8 +112,7 @@ std::string ExportHtml(const TLauftagebuch& tagebuch)
 std::string ExportDateiname(const std::string& gewaehlt)
 {
     if (gewaehlt.empty()) return "";
-    const TFileNameParts teile =
-        SplitFileName(std::filesystem::absolute(gewaehlt).lexically_normal().string(), false);
+    const TFileNameParts teile = SplitFileName(std::filesystem::absolute(gewaehlt).lexically_normal().string(), false);
     if (teile.Name.empty()) return "";
     return teile.Verzeichnis + teile.Name + ".htm";
 }

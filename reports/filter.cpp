@@ -167,7 +167,8 @@ TFilterFenster FilterVorgabeLesen(const TBetterMemIniFile& ini)
 {
     constexpr std::int32_t kListe = static_cast<std::int32_t>(kFilterGroessen) + 1;
     TFilterFenster f;
-    for (std::size_t feld = 0; feld < kFilterGroessen; ++feld) f.Unleer[feld] = ini.ReadBool(kSection, UnleerKey(feld), false);
+    for (std::size_t feld = 0; feld < kFilterGroessen; ++feld)
+        f.Unleer[feld] = ini.ReadBool(kSection, UnleerKey(feld), false);
     f.Bedfeld1 = Listenposition(ini, "Bedfeld1", kListe);
     f.Bedfeld2 = Listenposition(ini, "Bedfeld2", kListe);
     f.Undexist = Listenposition(ini, "Undexist", 2);

@@ -36,7 +36,7 @@ public:
 private:
     struct Bedingung {
         int Feld = -1;
-        int Art = 0;  // kind of the quantity, 0 none
+        int Art = 0;       // kind of the quantity, 0 none
         std::string Text;  // upper-cased
         double Ug = 0;
         double Og = 0;

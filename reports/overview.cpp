@@ -97,8 +97,7 @@ TUebersicht UebersichtBerechnen(const TLauftagebuch& tagebuch, TUebersichtArt ar
         u.Zeilen.push_back(std::move(z));
     }
 
-    std::vector<std::string> summe{"Summe", Kilometer(AlsKm(s.Strecke)), SecondsToHMS(s.Dauer, ":"),
-                                   Zahl(s.Laeufe)};
+    std::vector<std::string> summe{"Summe", Kilometer(AlsKm(s.Strecke)), SecondsToHMS(s.Dauer, ":"), Zahl(s.Laeufe)};
     if (u.MitKg) summe.emplace_back();
     if (u.MitGp) summe.push_back(Zahl(s.Greif));
     u.Zeilen.push_back(std::move(summe));
@@ -112,7 +111,7 @@ TUebersicht UebersichtBerechnen(const TLauftagebuch& tagebuch, TUebersichtArt ar
     if (u.MitKg) schnitt.push_back(Kilogramm(s.Gewicht, std::max<std::int64_t>(s.AnzahlGewicht, 1)));
     if (u.MitGp)
         schnitt.push_back(Zahl(HalbGerade(static_cast<long double>(s.Greif) /
-                                                    static_cast<long double>(std::max<std::int64_t>(s.AnzahlGreif, 1)))));
+                                          static_cast<long double>(std::max<std::int64_t>(s.AnzahlGreif, 1)))));
     u.Zeilen.push_back(std::move(schnitt));
     return u;
 }

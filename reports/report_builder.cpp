@@ -2,8 +2,8 @@
 
 #include "core/conversions.h"
 #include "core/metrics.h"
-#include "html/diary_text.h"
 #include "core/text_append.h"
+#include "html/diary_text.h"
 
 #include <array>
 #include <utility>
@@ -29,12 +29,9 @@ void ErsetzeAlle(std::string& text, std::string_view was, const std::string& dur
 class TBerichtSchreiber {
 public:
     TBerichtSchreiber(const TLauftagebuch& tagebuch, const TBerichtsAuswahl& auswahl, const TZeilenZiel& ziel)
-        : tagebuch_(tagebuch),
-          auswahl_(auswahl),
-          ziel_(ziel),
-          journal_(auswahl.Stil == kStilJournal),
-          gewaehlt_(GewaehlteFreieFelder(tagebuch, auswahl.FreieFelder)),
-          gruppen_(Spaltengruppen(tagebuch, auswahl.Teile, gewaehlt_))
+            : tagebuch_(tagebuch), auswahl_(auswahl), ziel_(ziel), journal_(auswahl.Stil == kStilJournal),
+              gewaehlt_(GewaehlteFreieFelder(tagebuch, auswahl.FreieFelder)),
+              gruppen_(Spaltengruppen(tagebuch, auswahl.Teile, gewaehlt_))
     {
         for (const TSpaltengruppe& g : gruppen_) titel_.push_back(DiaryText(g.Titel));
         for (int k = 1; k <= 4; ++k) {
@@ -73,7 +70,7 @@ private:
     bool journal_;
     TVierFelder<bool> gewaehlt_;
     std::vector<TSpaltengruppe> gruppen_;
-    std::vector<std::string> titel_;  // made safe for the markup
+    std::vector<std::string> titel_;          // made safe for the markup
     std::array<std::vector<int>, 8> felder_;  // the selected free fields of each group 1..7
     TTagesschreiber tage_;
     std::string t_;  // the line being written

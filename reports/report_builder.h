@@ -36,8 +36,8 @@ struct TBerichtsAuswahl {
     TBerichtsteile Teile = StandardBerichtsteile();
     std::vector<std::string> FreieFelder;  // the ticked free-field items (their Bezeichnung)
     int Filter = bfMitStreckeUndDauer;
-    std::string Art;  // the training type of "Nur:", compared exactly
-    std::string Titel;  // page title
+    std::string Art;           // the training type of "Nur:", compared exactly
+    std::string Titel;         // page title
     std::string Ueberschrift;  // heading; "&von" and "&bis" stand for the period's ends
     bool MitWochentag = true;
 };

@@ -50,8 +50,7 @@ bool DurchTeileDa(int gruppe, const TBerichtsteile& t)
     case 2: return t[btArt] || t[btDetails];
     case 3: return t[btStrecke] || t[btDauer] || t[btTempo];
     case 4: return t[btProfil] || t[btWetter];
-    case 5:
-        return t[btPuls] || t[btProzentMaxPuls] || t[btSchuhe] || t[btGewicht] || t[btBmi] || t[btGreifpunkte];
+    case 5: return t[btPuls] || t[btProzentMaxPuls] || t[btSchuhe] || t[btGewicht] || t[btBmi] || t[btGreifpunkte];
     case 6: return t[btBeschreibung];
     case 7: return t[btBefinden] || t[btBemerkungen];
     default: return false;
@@ -63,8 +62,8 @@ bool DurchTeileDa(int gruppe, const TBerichtsteile& t)
 TBerichtsteile StandardBerichtsteile()
 {
     TBerichtsteile t{};
-    for (const TBerichtsteil b : {btDauer, btStrecke, btTempo, btPuls, btProzentMaxPuls, btArt, btDetails,
-                                  btBeschreibung, btBefinden})
+    for (const TBerichtsteil b :
+         {btDauer, btStrecke, btTempo, btPuls, btProzentMaxPuls, btArt, btDetails, btBeschreibung, btBefinden})
         t[b] = true;
     return t;
 }
@@ -81,8 +80,8 @@ TVierFelder<bool> GewaehlteFreieFelder(const TLauftagebuch& tagebuch, const std:
 {
     TVierFelder<bool> gewaehlt;
     for (int k = 1; k <= 4; ++k)
-        gewaehlt[k] = std::find(angekreuzt.begin(), angekreuzt.end(), tagebuch.FreieFelder[k].Bezeichnung) !=
-                      angekreuzt.end();
+        gewaehlt[k] =
+            std::find(angekreuzt.begin(), angekreuzt.end(), tagebuch.FreieFelder[k].Bezeichnung) != angekreuzt.end();
     return gewaehlt;
 }
 

@@ -48,9 +48,9 @@ std::vector<std::string> FreieFelderAngebot(const TLauftagebuch& tagebuch);
 TVierFelder<bool> GewaehlteFreieFelder(const TLauftagebuch& tagebuch, const std::vector<std::string>& angekreuzt);
 
 struct TSpaltengruppe {
-    int Nummer = 0;  // 1..7
+    int Nummer = 0;     // 1..7
     std::string Titel;  // as the user reads it; free-field titles are diary texts
-    int Breite = 0;  // the larger of the group's minimum width and the title's length
+    int Breite = 0;     // the larger of the group's minimum width and the title's length
     bool operator==(const TSpaltengruppe&) const = default;
 };
 

@@ -39,8 +39,8 @@ std::string Tag(const std::string& datum) { return DateStrDisplay(datum, ".", 0,
 
 }  // namespace
 
-std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const std::string& von,
-                                         const std::string& bis, const std::optional<std::string>& ausschluss)
+std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                         const std::optional<std::string>& ausschluss)
 {
     std::vector<TSchuhZeile> zeilen;
     std::vector<std::string> grossNamen;  // the names upper-cased, beside the lines
@@ -72,8 +72,8 @@ std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const st
     std::vector<std::ptrdiff_t> neueStelle(zeilen.size(), -1);
     std::vector<TSchuhZeile> behalten;
     for (std::size_t k = 0; k < zeilen.size(); ++k) {
-        if (ausschluss && !(std::string_view(zeilen[k].LetzterEinsatz).substr(0, 8) >
-                            std::string_view(*ausschluss).substr(0, 8)))
+        if (ausschluss &&
+            !(std::string_view(zeilen[k].LetzterEinsatz).substr(0, 8) > std::string_view(*ausschluss).substr(0, 8)))
             continue;
         neueStelle[k] = static_cast<std::ptrdiff_t>(behalten.size());
         behalten.push_back(std::move(zeilen[k]));

@@ -17,7 +17,7 @@ class TBetterMemIniFile;
 
 // One pair of shoes as the evaluation counts it.
 struct TSchuhZeile {
-    std::string Name;  // as written in the first unit of the range that names it
+    std::string Name;           // as written in the first unit of the range that names it
     std::string ErsterEinsatz;  // date strings
     std::string LetzterEinsatz;
     std::int32_t Einsaetze = 0;
@@ -29,8 +29,8 @@ struct TSchuhZeile {
 // The shoes of the units dated von..bis (by day, both ends included) that have a distance or
 // a duration, in the order of their first use; names are compared without regard to case.
 // With an exclusion date, shoes last used on or before that day are left out.
-std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const std::string& von,
-                                         const std::string& bis, const std::optional<std::string>& ausschluss);
+std::vector<TSchuhZeile> SchuhAuswertung(const TLauftagebuch& tagebuch, const std::string& von, const std::string& bis,
+                                         const std::optional<std::string>& ausschluss);
 
 inline constexpr std::size_t kSchuhSpalten = 8;
 // The grid's texts: the title row "Schuh", "km", "% km", "Zeit", "% Zeit", "Einsätze",

@@ -37,8 +37,8 @@ void Text(std::string& svg, const TZeichenText& t)
     if (t.Text.empty()) return;
     const bool links = t.Ausrichtung == TTextAusrichtung::Links;
     svg += "<text x=\"" + Zahl(links ? t.Links : t.Rechts) + "\" y=\"" + Zahl((t.Oben + t.Unten) / 2) +
-           "\" dominant-baseline=\"central\" text-anchor=\"" + (links ? "start" : "end") + "\" fill=\"" + RgbText(t.Farbe) + "\">" + SvgText(t.Text) +
-           "</text>\n";
+           "\" dominant-baseline=\"central\" text-anchor=\"" + (links ? "start" : "end") + "\" fill=\"" +
+           RgbText(t.Farbe) + "\">" + SvgText(t.Text) + "</text>\n";
 }
 
 }  // namespace
@@ -68,9 +68,12 @@ std::string SvgDokument(const TZeichenliste& liste)
            " " + h + "\" font-family=\"sans-serif\" font-size=\"" + Zahl(kGrafikSchriftpixel) + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#FFFFFF\"/>\n";
     for (const TZeichenElement& e : liste.Elemente) {
-        if (const auto* l = std::get_if<TZeichenLinie>(&e)) Linie(svg, *l);
-        else if (const auto* r = std::get_if<TZeichenRechteck>(&e)) Rechteck(svg, *r);
-        else if (const auto* t = std::get_if<TZeichenText>(&e)) Text(svg, *t);
+        if (const auto* l = std::get_if<TZeichenLinie>(&e))
+            Linie(svg, *l);
+        else if (const auto* r = std::get_if<TZeichenRechteck>(&e))
+            Rechteck(svg, *r);
+        else if (const auto* t = std::get_if<TZeichenText>(&e))
+            Text(svg, *t);
     }
     svg += "</svg>\n";
     return svg;

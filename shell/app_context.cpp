@@ -4,11 +4,8 @@
 
 namespace pendrix {
 TAppContext::TAppContext(std::string programmverzeichnis)
-    : Programmverzeichnis(std::move(programmverzeichnis)),
-      Ini(Programmverzeichnis + kEinstellungsdatei),
-      Profile(&Ini, "Profile"),
-      Wetter(&Ini, "Wetter"),
-      Trainingsarten(&Ini, "Trainingsarten")
+        : Programmverzeichnis(std::move(programmverzeichnis)), Ini(Programmverzeichnis + kEinstellungsdatei),
+          Profile(&Ini, "Profile"), Wetter(&Ini, "Wetter"), Trainingsarten(&Ini, "Trainingsarten")
 {
     AddDefaultProfile(Profile);
     AddDefaultWetter(Wetter);

@@ -8,18 +8,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace pendrix {
 
 namespace {
 
-std::string NameKey(std::string_view name)
-{
-    return UpperText(Trim(name));
-}
+std::string NameKey(std::string_view name) { return UpperText(Trim(name)); }
 
 // The key of a stored line, upper-cased for look-up; a line without "=" has none.
 bool LineHasKey(const std::string& line, const std::string& upperKey)
@@ -164,8 +161,7 @@ TBetterMemIniFile::Section& TBetterMemIniFile::FindOrAdd(std::string_view sectio
     return sections_.back();
 }
 
-std::string TBetterMemIniFile::ReadString(std::string_view section, std::string_view key,
-                                          std::string_view def) const
+std::string TBetterMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
 {
     const Section* s = Find(section);
     if (s == nullptr) return std::string(def);
@@ -175,8 +171,7 @@ std::string TBetterMemIniFile::ReadString(std::string_view section, std::string_
     return std::string(def);
 }
 
-std::int32_t TBetterMemIniFile::ReadInteger(std::string_view section, std::string_view key,
-                                            std::int32_t def) const
+std::int32_t TBetterMemIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
 {
     return StrictInteger(ReadString(section, key, "")).value_or(def);
 }
@@ -223,10 +218,7 @@ void TBetterMemIniFile::WriteFloat(std::string_view section, std::string_view ke
     WriteString(section, key, GeneralFloat(value));
 }
 
-bool TBetterMemIniFile::SectionExists(std::string_view section) const
-{
-    return Find(section) != nullptr;
-}
+bool TBetterMemIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 std::vector<std::string> TBetterMemIniFile::ReadSectionValues(std::string_view section) const
 {
@@ -312,8 +304,7 @@ TDateTime ReadDateSetting(const TBetterMemIniFile& ini, std::string_view section
 
 // A setting's date carries no time of day: only the day is compared and stored, so a range
 // that ends today keeps ending on the day the program runs.
-void WriteDateSetting(TBetterMemIniFile& ini, std::string_view section, std::string_view key,
-                      const TDateTime& date)
+void WriteDateSetting(TBetterMemIniFile& ini, std::string_view section, std::string_view key, const TDateTime& date)
 {
     const std::string day = DateStrFromDateTime(date).substr(0, 8) + "000000";
     const std::string today = DateStrFromDateTime(Jetzt()).substr(0, 8) + "000000";

@@ -70,7 +70,6 @@ std::string DecodeMultiLine(std::string_view text);
 // date reads as the current moment; a date equal to today is written as "Heute".
 TDateTime ReadDateSetting(const TBetterMemIniFile& ini, std::string_view section, std::string_view key,
                           const TDateTime& def);
-void WriteDateSetting(TBetterMemIniFile& ini, std::string_view section, std::string_view key,
-                      const TDateTime& date);
+void WriteDateSetting(TBetterMemIniFile& ini, std::string_view section, std::string_view key, const TDateTime& date);
 
 }  // namespace pendrix

@@ -27,10 +27,14 @@ std::string ExecArgument(const std::string& path)
     }
     std::string escaped;
     for (char c : argument) {
-        if (c == '\\') escaped += "\\\\";
-        else if (c == '%') escaped += "%%";
-        else if (c == '\n') escaped += "\\n";
-        else escaped += c;
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '%')
+            escaped += "%%";
+        else if (c == '\n')
+            escaped += "\\n";
+        else
+            escaped += c;
     }
     return escaped;
 }
@@ -39,12 +43,8 @@ std::string ExecArgument(const std::string& path)
 
 std::string DesktopEintrag(const std::string& programPath)
 {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=ZRT\n"
-           "Comment=ZRT\n"
-           "Exec=" + ExecArgument(programPath) + "\n"
-           "Icon=\n";
+    return "[Desktop Entry]\n" "Type=Application\n" "Name=ZRT\n" "Comment=ZRT\n" "Exec=" + ExecArgument(programPath) +
+           "\n" "Icon=\n";
 }
 
 bool DesktopShortcutAnlegen(const std::string& folder, const std::string& programPath)
@@ -54,10 +54,9 @@ bool DesktopShortcutAnlegen(const std::string& folder, const std::string& progra
     const bool written = WriteWholeFileAtomically(file.string(), DesktopEintrag(programPath));
     if (written) {
         using std::filesystem::perms;
-        std::filesystem::permissions(file,
-                                     perms::owner_all | perms::group_read | perms::group_exec |
-                                         perms::others_read | perms::others_exec,
-                                     ec);
+        std::filesystem::permissions(
+            file, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+            ec);
     }
     if (!written || ec) {
         ReportError(std::string("Leider hat es nicht geklappt, den Link ") + kShortcutName + " f\xfcr " +

@@ -39,15 +39,9 @@ THistList::THistList(TBetterMemIniFile* ini, std::string section) : ini_(ini), s
     RemoveDuplicates();
 }
 
-THistList::~THistList()
-{
-    Store();
-}
+THistList::~THistList() { Store(); }
 
-std::string THistList::Key(const std::string& entry) const
-{
-    return UpperText(KeyPart(entry, Separator));
-}
+std::string THistList::Key(const std::string& entry) const { return UpperText(KeyPart(entry, Separator)); }
 
 void THistList::Add(const std::string& text)
 {
@@ -115,21 +109,18 @@ void AddAllWhenEmpty(THistList& list, std::initializer_list<const char*> default
 
 }  // namespace
 
-void AddDefaultProfile(THistList& list)
-{
-    AddAllWhenEmpty(list, {"eben", "etwas wellig", "h\xfcgelig", "bergig"});
-}
+void AddDefaultProfile(THistList& list) { AddAllWhenEmpty(list, {"eben", "etwas wellig", "h\xfcgelig", "bergig"}); }
 
 void AddDefaultWetter(THistList& list)
 {
-    AddAllWhenEmpty(list, {"sonnig", "teils heiter, teils wolkig", "wolkig", "stark bew\xf6lkt", "regnerisch",
-                           "Schneefall"});
+    AddAllWhenEmpty(list,
+                    {"sonnig", "teils heiter, teils wolkig", "wolkig", "stark bew\xf6lkt", "regnerisch", "Schneefall"});
 }
 
 void AddDefaultTrainingsarten(THistList& list)
 {
-    AddAllWhenEmpty(list, {"Langsamer DL", "Lockerer DL", "Z\xfcgiger DL", "Schneller DL", "Intervalltraining",
-                           "Wettkampf"});
+    AddAllWhenEmpty(list,
+                    {"Langsamer DL", "Lockerer DL", "Z\xfcgiger DL", "Schneller DL", "Intervalltraining", "Wettkampf"});
 }
 
 }  // namespace pendrix

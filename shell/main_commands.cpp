@@ -16,16 +16,14 @@ const std::array<TBefehlInfo, 23> Befehle{{
     {TBefehl::SchnellSpeichern, "Datei", "Schnell speichern", "Ctrl+S", 10,
      "Datei unter dem gleichen Namen abspeichern", 1},
     {TBefehl::HtmlDatentabelle, "Datei", "HTML-Datentabelle speichern...", "", 250,
-     "Tagebuchdaten f\xfcr Exportzwecke (z. B. Excel) spaltenweise in eine einfache "
-     "HTML-Datentabelle schreiben.",
+     "Tagebuchdaten f\xfcr Exportzwecke (z. B. Excel) spaltenweise in eine einfache " "HTML-Datentabelle schreiben.",
      0},
     {TBefehl::Importieren, "Datei", "Importieren...", "", 0, "", 0},
     {TBefehl::Einstellungen, "Datei", "Einstellungen...", "", 230, "Einstellungen", 13},
     {TBefehl::NeuesTagebuch, "Datei", "Neues Tagebuch...", "", 170, "Neues Tagebuch anlegen", 0},
     {TBefehl::Ende, "Datei", "Ende", "", 10, "Programm wird beendet", 0},
     {TBefehl::Person, "Bearbeiten", "Person...", "Ctrl+P", 70, "Personendaten erfassen", 5},
-    {TBefehl::Einheiten, "Bearbeiten", "Einheiten...", "Ctrl+E", 50,
-     "\xdc" "bungseinheiten bearbeiten", 4},
+    {TBefehl::Einheiten, "Bearbeiten", "Einheiten...", "Ctrl+E", 50, "\xdc" "bungseinheiten bearbeiten", 4},
     {TBefehl::Trainingsplan, "Bearbeiten", "Trainingsplan...", "Ctrl+T", 150, "Trainingsplan bearbeiten", 6},
     {TBefehl::StreckenVerwalten, "Bearbeiten", "Strecken verwalten...", "", 210,
      "Gespeicherte Streckenbeschreibungen verwalten", 11},
@@ -33,8 +31,8 @@ const std::array<TBefehlInfo, 23> Befehle{{
      "Details f\xfcr die gespeicherten Schuhe bearbeiten", 12},
     {TBefehl::BereicheLoeschen, "Bearbeiten", "Bereiche l\xf6schen...", "", 190,
      "\xdc" "bungseinheiten und Trainingsdaten f\xfcr Zeitr\xe4ume l\xf6schen", 0},
-    {TBefehl::Schuhe, "Auswerten", "Schuhe", "Ctrl+U", 90,
-     "Schuhauswertung (gelaufene km mit den verwendeten Schuhen)", 8},
+    {TBefehl::Schuhe, "Auswerten", "Schuhe", "Ctrl+U", 90, "Schuhauswertung (gelaufene km mit den verwendeten Schuhen)",
+     8},
     {TBefehl::Zeituebersichten, "Auswerten", "Zeit\xfc" "bersichten", "Ctrl+Z", 110,
      "Wochen- und Monats\xfc" "bersichten", 7},
     {TBefehl::Bericht, "Auswerten", "Bericht...", "Ctrl+B", 130,
@@ -60,21 +58,16 @@ std::string Vorbedingung(TBefehl befehl, const TLauftagebuch& tagebuch)
     switch (befehl) {
     case TBefehl::Schuhe:
     case TBefehl::Zeituebersichten:
-    case TBefehl::Bericht:
-        return tagebuch.Einheiten.empty() ? keineDaten : "";
-    case TBefehl::Grafisch:
-        return tagebuch.Einheiten.size() < 2 ? "Nicht gen\xfcgend Daten vorhanden." : "";
-    case TBefehl::BereicheLoeschen:
-        return tagebuch.Einheiten.empty() && tagebuch.Plan.empty() ? keineDaten : "";
-    default:
-        return "";
+    case TBefehl::Bericht: return tagebuch.Einheiten.empty() ? keineDaten : "";
+    case TBefehl::Grafisch: return tagebuch.Einheiten.size() < 2 ? "Nicht gen\xfcgend Daten vorhanden." : "";
+    case TBefehl::BereicheLoeschen: return tagebuch.Einheiten.empty() && tagebuch.Plan.empty() ? keineDaten : "";
+    default: return "";
     }
 }
 
 void EinheitFuerEingabeBereitstellen(TLauftagebuch& tagebuch, bool immerNeu)
 {
-    if (tagebuch.Einheiten.empty() || (immerNeu && !tagebuch.IstLetzteEinheitLeer()))
-        tagebuch.Einheiten.emplace_back();
+    if (tagebuch.Einheiten.empty() || (immerNeu && !tagebuch.IstLetzteEinheitLeer())) tagebuch.Einheiten.emplace_back();
 }
 
 std::string Fenstertitel(const TTagebuchDokument& dokument)
@@ -86,10 +79,9 @@ std::string Fenstertitel(const TTagebuchDokument& dokument)
 std::string Statustext(const TLauftagebuch& tagebuch)
 {
     const auto& einheiten = tagebuch.Einheiten;
-    if (einheiten.empty())
-        return "Strg+E: erste \xdc" "bungseinheit eingeben \xb7 Datei|Laden: Tagebuch \xf6" "ffnen";
-    std::string text = std::to_string(einheiten.size()) +
-                       (einheiten.size() == 1 ? " \xdc" "bungseinheit" : " \xdc" "bungseinheiten");
+    if (einheiten.empty()) return "Strg+E: erste \xdc" "bungseinheit eingeben \xb7 Datei|Laden: Tagebuch \xf6" "ffnen";
+    std::string text =
+        std::to_string(einheiten.size()) + (einheiten.size() == 1 ? " \xdc" "bungseinheit" : " \xdc" "bungseinheiten");
     // A fresh unit waits at the end without a date, so the latest date is looked for in all.
     std::string letzte;
     for (const TEinheit& e : einheiten) letzte = std::max(letzte, e.Datum.substr(0, 8));
@@ -100,8 +92,7 @@ std::string Statustext(const TLauftagebuch& tagebuch)
 std::string DiaryFileNameFor(const std::string& chosen)
 {
     if (chosen.empty()) return "";
-    const TFileNameParts parts =
-        SplitFileName(std::filesystem::absolute(chosen).lexically_normal().string(), false);
+    const TFileNameParts parts = SplitFileName(std::filesystem::absolute(chosen).lexically_normal().string(), false);
     if (parts.Name.empty()) return "";
     return parts.Verzeichnis + parts.Name + ".LTB";
 }

@@ -83,10 +83,7 @@ std::string ResolveProgrammverzeichnis(const std::string& programFileFolder)
     return Created(UserDataFolder());
 }
 
-std::string Programmverzeichnis()
-{
-    return ResolveProgrammverzeichnis(ProgramFileFolder());
-}
+std::string Programmverzeichnis() { return ResolveProgrammverzeichnis(ProgramFileFolder()); }
 
 std::vector<std::string> HelpFolders(const std::string& programmverzeichnis, const std::string& programFileFolder)
 {

@@ -40,8 +40,7 @@ QIcon CalendarIcon()
 
 }  // namespace
 
-TDateEdit::TDateEdit(QWidget* parent)
-    : QLineEdit(parent), from_(1900, 1, 1), to_(2999, 12, 31)
+TDateEdit::TDateEdit(QWidget* parent) : QLineEdit(parent), from_(1900, 1, 1), to_(2999, 12, 31)
 {
     setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
     QAction* open = addAction(CalendarIcon(), QLineEdit::TrailingPosition);

@@ -10,11 +10,7 @@
 
 namespace pendrix {
 
-TDurationEdit::TDurationEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-    SetHourPlaces(2);
-}
+TDurationEdit::TDurationEdit(QWidget* parent) : QLineEdit(parent) { SetHourPlaces(2); }
 
 // Optional digits ("0") for every place; "h" would be a mask character of its own.
 void TDurationEdit::SetHourPlaces(int places)

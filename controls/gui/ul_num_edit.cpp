@@ -10,10 +10,7 @@
 
 namespace pendrix {
 
-TUlNumEdit::TUlNumEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+TUlNumEdit::TUlNumEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool TUlNumEdit::Commit()
 {

@@ -10,11 +10,7 @@
 
 namespace pendrix {
 
-TValGridEditor::TValGridEditor(QWidget* parent, KeyRule rule)
-    : QLineEdit(parent)
-    , rule_(std::move(rule))
-{
-}
+TValGridEditor::TValGridEditor(QWidget* parent, KeyRule rule) : QLineEdit(parent), rule_(std::move(rule)) {}
 
 void TValGridEditor::keyPressEvent(QKeyEvent* event)
 {
@@ -53,11 +49,7 @@ bool TValGridEditor::TypeCharacter(char key)
     return false;
 }
 
-TValGridDelegate::TValGridDelegate(TValStringGrid* grid)
-    : QStyledItemDelegate(grid)
-    , grid_(grid)
-{
-}
+TValGridDelegate::TValGridDelegate(TValStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
 QWidget* TValGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
@@ -118,8 +110,8 @@ void TValGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
     painter->setPen(textColor);
-    const Qt::Alignment align = index.data(Qt::TextAlignmentRole).isValid() ? opt.displayAlignment
-                                                                            : (Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment align =
+        index.data(Qt::TextAlignmentRole).isValid() ? opt.displayAlignment : (Qt::AlignLeft | Qt::AlignVCenter);
     painter->drawText(opt.rect.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::TextSingleLine), opt.text);
     painter->restore();
 }

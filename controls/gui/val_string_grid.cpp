@@ -36,9 +36,7 @@ char RuleKey(const QKeyEvent& event)
 }  // namespace
 
 TValStringGrid::TValStringGrid(QWidget* parent)
-    : QTableWidget(parent)
-    , delegate_(new TValGridDelegate(this))
-    , choiceList_(new QComboBox(viewport()))
+        : QTableWidget(parent), delegate_(new TValGridDelegate(this)), choiceList_(new QComboBox(viewport()))
 {
     setItemDelegate(delegate_);
     horizontalHeader()->hide();
@@ -349,8 +347,7 @@ bool TValStringGrid::eventFilter(QObject* watched, QEvent* event)
         browsingChoices_ = false;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -61,8 +61,7 @@ QHBoxLayout* MitEinheit(QWidget* edit, QLabel* einheit)
 
 }  // namespace
 
-TFormEinheit::TFormEinheit(TAppContext& ctx, std::size_t index, QWidget* parent)
-    : TWindowFrame(parent), ctx_(ctx)
+TFormEinheit::TFormEinheit(TAppContext& ctx, std::size_t index, QWidget* parent) : TWindowFrame(parent), ctx_(ctx)
 {
     ErstelleAktionen();
     ErstelleSteuerelemente();
@@ -83,10 +82,7 @@ TFormEinheit::TFormEinheit(TAppContext& ctx, std::size_t index, QWidget* parent)
 
 TFormEinheit::~TFormEinheit() = default;
 
-bool TFormEinheit::ScreenChanged() const
-{
-    return !geaendert_.Keins();
-}
+bool TFormEinheit::ScreenChanged() const { return !geaendert_.Keins(); }
 
 void EinheitenOeffnen(TAppContext& ctx, QWidget* parent)
 {
@@ -101,43 +97,78 @@ void TFormEinheit::ErstelleAktionen()
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setIconSize(QSize(22, 22));
     using B = TBlaettern;
-    AddActions(Werkzeugleiste, {
-        {&ActOk, {"OK", "", "Fenster schlie\xdf" "en, alles best\xe4tigen"}, {"dialog-ok", QStyle::SP_DialogOkButton},
-         [this] { ActOkExecute(); }},
-        {&ActAbbrechen,
-         {"Abbrechen", "", "Fenster schlie\xdf" "en, \xc4nderungen auf dem aktuellen Bildschirm verwerfen"},
-         {"dialog-cancel", QStyle::SP_DialogCancelButton}, [this] { ActAbbrechenExecute(); }},
-        {&ActNeu, {"Neu", "Ctrl+N", "Neue \xdc" "bungseinheit anlegen"},
-         {"document-new", QStyle::SP_FileDialogNewFolder}, [this] { ActNeuExecute(); }},
-        {&ActLoeschen, {"L\xf6schen", "Ctrl+L", "\xdc" "bungseinheit l\xf6schen"},
-         {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},
-        {&ActKeinSchuh,
-         {"Kein Schuh", "Ctrl+Alt+U", "F\xfcr die \xdc" "bungseinheit einstellen, da\xdf kein Schuh gew\xe4hlt ist"},
-         {"edit-clear", QStyle::SP_DialogResetButton}, [this] { ActKeinSchuhExecute(); }, TPlace::SeparatorAfter},
-        {&ActAnfang, {"Erste \xdc" "bungseinheit", "F4", "Zur ersten \xdc" "bungseinheit"},
-         {"go-first", QStyle::SP_MediaSkipBackward}, [this] { Blaettern(B::Anfang); }},
-        {&ActSchnellZurueck, {"Schnell zur\xfc" "ckbl\xe4ttern", "F5", "Schnell zur\xfc" "ckbl\xe4ttern"},
-         {"media-seek-backward", QStyle::SP_MediaSeekBackward}, [this] { Blaettern(B::SchnellZurueck); }},
-        {&ActZurueck, {"Zur\xfc" "ck", "F6", "Eine \xdc" "bungseinheit zur\xfc" "ckbl\xe4ttern"},
-         {"go-previous", QStyle::SP_ArrowBack}, [this] { Blaettern(B::Zurueck); }},
-        {&ActVor, {"Vor", "F7", "Eine \xdc" "bungseinheit vorw\xe4rts bl\xe4ttern"},
-         {"go-next", QStyle::SP_ArrowForward}, [this] { Blaettern(B::Vor); }},
-        {&ActSchnellVor, {"Schnell vorw\xe4rts bl\xe4ttern", "F8", "Schnell vorw\xe4rtsbl\xe4ttern"},
-         {"media-seek-forward", QStyle::SP_MediaSeekForward}, [this] { Blaettern(B::SchnellVor); }},
-        {&ActEnde, {"Letzte Einheit", "F9", "Zur letzten \xdc" "bungseinheit"},
-         {"go-last", QStyle::SP_MediaSkipForward}, [this] { Blaettern(B::Ende); }},
-        {&ActSuchen, {"Suchen", "Ctrl+F", "Nach Texten oder Datumsangaben suchen"},
-         {"edit-find", QStyle::SP_FileDialogContentsView}, [this] { ActSuchenExecute(); }, TPlace::SeparatorAfter},
-        {&ActStreckespeichern, {"Strecke speichern", "", "Die aktuell eingegebene Strecke als Vorlage speichern"},
-         {"bookmark-new", QStyle::SP_DriveFDIcon}, [this] { ActStreckespeichernExecute(); }},
-        {&ActStreckeEinfuegen, {"Strecke einf\xfcgen...", "", "Aus den gespeicherten Strecken eine ausw\xe4hlen"},
-         {"insert-text", QStyle::SP_DirOpenIcon}, [this] { ActStreckeEinfuegenExecute(); }, TPlace::SeparatorAfter},
-        {&ActUmrechner, {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
-         {"accessories-calculator", QStyle::SP_BrowserReload}, [this] { ActUmrechnerExecute(); }},
-        {&ActSchnellspeichern,
-         {"Schnell speichern", "Ctrl+S", "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
-         {"document-save", QStyle::SP_DialogSaveButton}, [this] { ActSchnellspeichernExecute(); }},
-    });
+    AddActions(
+        Werkzeugleiste,
+        {
+            {&ActOk,
+             {"OK", "", "Fenster schlie\xdf" "en, alles best\xe4tigen"},
+             {"dialog-ok", QStyle::SP_DialogOkButton},
+             [this] { ActOkExecute(); }},
+            {&ActAbbrechen,
+             {"Abbrechen", "", "Fenster schlie\xdf" "en, \xc4nderungen auf dem aktuellen Bildschirm verwerfen"},
+             {"dialog-cancel", QStyle::SP_DialogCancelButton},
+             [this] { ActAbbrechenExecute(); }},
+            {&ActNeu,
+             {"Neu", "Ctrl+N", "Neue \xdc" "bungseinheit anlegen"},
+             {"document-new", QStyle::SP_FileDialogNewFolder},
+             [this] { ActNeuExecute(); }},
+            {&ActLoeschen,
+             {"L\xf6schen", "Ctrl+L", "\xdc" "bungseinheit l\xf6schen"},
+             {"edit-delete", QStyle::SP_TrashIcon},
+             [this] { ActLoeschenExecute(); }},
+            {&ActKeinSchuh,
+             {"Kein Schuh", "Ctrl+Alt+U",
+              "F\xfcr die \xdc" "bungseinheit einstellen, da\xdf kein Schuh gew\xe4hlt ist"},
+             {"edit-clear", QStyle::SP_DialogResetButton},
+             [this] { ActKeinSchuhExecute(); },
+             TPlace::SeparatorAfter},
+            {&ActAnfang,
+             {"Erste \xdc" "bungseinheit", "F4", "Zur ersten \xdc" "bungseinheit"},
+             {"go-first", QStyle::SP_MediaSkipBackward},
+             [this] { Blaettern(B::Anfang); }},
+            {&ActSchnellZurueck,
+             {"Schnell zur\xfc" "ckbl\xe4ttern", "F5", "Schnell zur\xfc" "ckbl\xe4ttern"},
+             {"media-seek-backward", QStyle::SP_MediaSeekBackward},
+             [this] { Blaettern(B::SchnellZurueck); }},
+            {&ActZurueck,
+             {"Zur\xfc" "ck", "F6", "Eine \xdc" "bungseinheit zur\xfc" "ckbl\xe4ttern"},
+             {"go-previous", QStyle::SP_ArrowBack},
+             [this] { Blaettern(B::Zurueck); }},
+            {&ActVor,
+             {"Vor", "F7", "Eine \xdc" "bungseinheit vorw\xe4rts bl\xe4ttern"},
+             {"go-next", QStyle::SP_ArrowForward},
+             [this] { Blaettern(B::Vor); }},
+            {&ActSchnellVor,
+             {"Schnell vorw\xe4rts bl\xe4ttern", "F8", "Schnell vorw\xe4rtsbl\xe4ttern"},
+             {"media-seek-forward", QStyle::SP_MediaSeekForward},
+             [this] { Blaettern(B::SchnellVor); }},
+            {&ActEnde,
+             {"Letzte Einheit", "F9", "Zur letzten \xdc" "bungseinheit"},
+             {"go-last", QStyle::SP_MediaSkipForward},
+             [this] { Blaettern(B::Ende); }},
+            {&ActSuchen,
+             {"Suchen", "Ctrl+F", "Nach Texten oder Datumsangaben suchen"},
+             {"edit-find", QStyle::SP_FileDialogContentsView},
+             [this] { ActSuchenExecute(); },
+             TPlace::SeparatorAfter},
+            {&ActStreckespeichern,
+             {"Strecke speichern", "", "Die aktuell eingegebene Strecke als Vorlage speichern"},
+             {"bookmark-new", QStyle::SP_DriveFDIcon},
+             [this] { ActStreckespeichernExecute(); }},
+            {&ActStreckeEinfuegen,
+             {"Strecke einf\xfcgen...", "", "Aus den gespeicherten Strecken eine ausw\xe4hlen"},
+             {"insert-text", QStyle::SP_DirOpenIcon},
+             [this] { ActStreckeEinfuegenExecute(); },
+             TPlace::SeparatorAfter},
+            {&ActUmrechner,
+             {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
+             {"accessories-calculator", QStyle::SP_BrowserReload},
+             [this] { ActUmrechnerExecute(); }},
+            {&ActSchnellspeichern,
+             {"Schnell speichern", "Ctrl+S", "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
+             {"document-save", QStyle::SP_DialogSaveButton},
+             [this] { ActSchnellspeichernExecute(); }},
+        });
 }
 
 void TFormEinheit::ErstelleSteuerelemente()
@@ -281,8 +312,8 @@ bool TFormEinheit::eventFilter(QObject* watched, QEvent* e)
 void TFormEinheit::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu menu(this);
-    for (QAction* a : {ActNeu, ActLoeschen, ActSuchen, ActStreckeEinfuegen, ActStreckespeichern, ActUmrechner, ActOk,
-                       ActAbbrechen})
+    for (QAction* a :
+         {ActNeu, ActLoeschen, ActSuchen, ActStreckeEinfuegen, ActStreckespeichern, ActUmrechner, ActOk, ActAbbrechen})
         menu.addAction(a);
     menu.exec(e->globalPos());
 }

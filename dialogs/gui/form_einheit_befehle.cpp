@@ -30,10 +30,7 @@ void TFormEinheit::ActOkExecute()
 }
 
 // Units stored earlier by paging stay as they are; only the screen is dropped.
-void TFormEinheit::ActAbbrechenExecute()
-{
-    reject();
-}
+void TFormEinheit::ActAbbrechenExecute() { reject(); }
 
 void TFormEinheit::Blaettern(TBlaettern richtung)
 {
@@ -123,10 +120,7 @@ void TFormEinheit::ActStreckeEinfuegenExecute()
     GreifBerechnen();
 }
 
-void TFormEinheit::ActUmrechnerExecute()
-{
-    RechnerOeffnen(ctx_.Ini, this);
-}
+void TFormEinheit::ActUmrechnerExecute() { RechnerOeffnen(ctx_.Ini, this); }
 
 void TFormEinheit::ActKeinSchuhExecute()
 {

@@ -190,8 +190,8 @@ void TFormEinheit::FeldVerlassen(QObject* feld)
 void TFormEinheit::MinProKmBerechnen()
 {
     const TEinheit e = EinheitDesBildschirms();
-    const double km = geaendert_.Geaendert(TEingabeFeld::Km) ? static_cast<double>(NumEdKm->Value())
-                                                               : e.Streckenlaenge / 1000.0;
+    const double km =
+        geaendert_.Geaendert(TEingabeFeld::Km) ? static_cast<double>(NumEdKm->Value()) : e.Streckenlaenge / 1000.0;
     const TMinProKmAnzeige a = MinProKmAnzeige(e.Dauer, km);
     LblMinProKm->setText(ToQString(a.Text));
     LblMinProKm->setToolTip(ToQStringLf(a.Tooltip));

@@ -289,8 +289,8 @@ void TFormImport::BtnOkClick()
     if (ImportUebernehmen(ctx_.Tagebuch(), {ctx_.Profile, ctx_.Wetter, ctx_.Trainingsarten}, std::move(*ergebnis),
                           CBDazu->isChecked()))
         ctx_.Dokument.Geaendert = true;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pendrix"), MessageBoxText(meldung),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pendrix"), MessageBoxText(meldung), QMessageBox::NoButton,
+                    this);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
     accept();

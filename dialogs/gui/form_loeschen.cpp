@@ -63,7 +63,9 @@ TFormLoeschen::TFormLoeschen(TAppContext& ctx, QWidget* parent) : TWindowFrame(p
     layout->addStretch(1);
     layout->addLayout(knoepfe);
 
-    SetUpFrame({.Title = "Bereiche l\xf6schen", .HelpContext = kHilfeLoeschen, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Bereiche l\xf6schen",
+                .HelpContext = kHilfeLoeschen,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {420, 260}},
                &ctx_.Ini);
 

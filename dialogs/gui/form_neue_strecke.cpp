@@ -15,7 +15,7 @@
 namespace pendrix {
 
 TFormNeueStrecke::TFormNeueStrecke(const TStrecke& strecke, const THistList& profile, QWidget* parent)
-    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormNeueStrecke>())
+        : TWindowFrame(parent), ui_(std::make_unique<Ui::FormNeueStrecke>())
 {
     ui_->setupUi(this);
     EdName = ui_->EdName;
@@ -52,10 +52,7 @@ TStrecke TFormNeueStrecke::Strecke() const
                              FromQStringCrLf(MemoBeschreibung->toPlainText()));
 }
 
-bool TFormNeueStrecke::ScreenChanged() const
-{
-    return Strecke() != gezeigt_;
-}
+bool TFormNeueStrecke::ScreenChanged() const { return Strecke() != gezeigt_; }
 
 bool StreckeBearbeiten(TStrecke& strecke, const THistList& profile, QWidget* parent)
 {

@@ -15,9 +15,7 @@ namespace pendrix {
 namespace {
 
 constexpr const char* kHinweis =
-    "Wenn Sie ein neues Lauftagebuch anlegen, wird ein etwa vorhandenes Lauftagebuch aus dem Speicher gel\xf6scht. "
-    "Speichern Sie daher ein vorhandenes Lauftagebuch vorher auf Festplatte ab (Datei|Speichern), wenn Sie die "
-    "Daten noch brauchen.";
+    "Wenn Sie ein neues Lauftagebuch anlegen, wird ein etwa vorhandenes Lauftagebuch aus dem Speicher gel\xf6scht. " "Speichern Sie daher ein vorhandenes Lauftagebuch vorher auf Festplatte ab (Datei|Speichern), wenn Sie die " "Daten noch brauchen.";
 
 }  // namespace
 

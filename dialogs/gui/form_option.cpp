@@ -27,17 +27,13 @@ namespace pendrix {
 namespace {
 
 constexpr const char* kFreieFelderText =
-    "Wenn gew\xfcnscht, k\xf6nnen vier weitere Datenfelder verwendet werden. Es ist Sache des Benutzers, diese zu "
-    "benennen und deren Einheiten (kg, min, m usw.) festzulegen.";
+    "Wenn gew\xfcnscht, k\xf6nnen vier weitere Datenfelder verwendet werden. Es ist Sache des Benutzers, diese zu " "benennen und deren Einheiten (kg, min, m usw.) festzulegen.";
 
 constexpr const char* kGreifText[] = {
-    "Wenn ZRT Greifpunkte ermitteln soll, mu\xdf man normalerweise die Pulsfrequenz angeben. Tut man das nicht, "
-    "kann ZRT ",
-    "versuchen, aus den Angaben in der folgenden Liste und der Art der Trainingseinheiten eine Pulsfrequenz zu "
-    "erraten.",
+    "Wenn ZRT Greifpunkte ermitteln soll, mu\xdf man normalerweise die Pulsfrequenz angeben. Tut man das nicht, " "kann ZRT ",
+    "versuchen, aus den Angaben in der folgenden Liste und der Art der Trainingseinheiten eine Pulsfrequenz zu " "erraten.",
     "Dazu mu\xdf man f\xfcr jede Trainingseinheit-Art einen Prozentsatz vom Maximalpuls angeben. ZRT wird dann den ",
-    "entsprechenden Pulswert einsetzen, falls f\xfcr die \xdc" "bungseinheit kein konkreter Pulswert eingegeben "
-    "worden ist.",
+    "entsprechenden Pulswert einsetzen, falls f\xfcr die \xdc" "bungseinheit kein konkreter Pulswert eingegeben " "worden ist.",
 };
 
 // The colour dialog's colours keep red in the low byte, as TColor does.
@@ -47,7 +43,6 @@ TColor AlsTColor(const QColor& c)
 {
     return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 | static_cast<TColor>(c.blue()) << 16;
 }
-
 
 }  // namespace
 
@@ -83,12 +78,12 @@ TFormOption::~TFormOption() = default;
 QWidget* TFormOption::SeiteAllgemeines()
 {
     auto* seite = new QWidget;
-    CBImmerneu = new QCheckBox(ToQString("Beim Aufrufen der \xdc" "bungseinheiten stets eine neue \xdc" "bungseinheit "
-                                         "anlegen"),
-                               seite);
+    CBImmerneu = new QCheckBox(
+        ToQString("Beim Aufrufen der \xdc" "bungseinheiten stets eine neue \xdc" "bungseinheit " "anlegen"), seite);
     CBMitGreif = new QCheckBox(ToQString("Greifpunkte anzeigen"), seite);
     CBGebundeneSchuhe = new QCheckBox(
-        ToQString("Keine freie Eingabe in dem Feld \"Schuhe\" bei der Eingabe der \xdc" "bungseinheiten zulassen"), seite);
+        ToQString("Keine freie Eingabe in dem Feld \"Schuhe\" bei der Eingabe der \xdc" "bungseinheiten zulassen"),
+        seite);
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(CBImmerneu);
     layout->addWidget(CBMitGreif);
@@ -163,8 +158,9 @@ QWidget* TFormOption::SeiteFreieFelder()
         ZeitrechnungKnoepfe->addButton(radio, id++);
         radios->addWidget(radio);
     }
-    ActFFUebernehmen = NewAction(
-        this, {"\xdc" "bernehmen", "", "Die Einstellungen f\xfcr das aktuell ausgew\xe4hlte freie Feld \xfc" "bernehmen"});
+    ActFFUebernehmen =
+        NewAction(this, {"\xdc" "bernehmen", "",
+                         "Die Einstellungen f\xfcr das aktuell ausgew\xe4hlte freie Feld \xfc" "bernehmen"});
     connect(ActFFUebernehmen, &QAction::triggered, this, &TFormOption::ActFFUebernehmenExecute);
     BtnUebernehmen = new QPushButton(ActFFUebernehmen->text(), seite);
     BtnUebernehmen->setToolTip(ActFFUebernehmen->toolTip());
@@ -251,10 +247,7 @@ void TFormOption::Fuellen()
     gezeigteProzente_ = Prozente();
 }
 
-int TFormOption::FeldNummer() const
-{
-    return CBFeldwahl->currentIndex() + 1;
-}
+int TFormOption::FeldNummer() const { return CBFeldwahl->currentIndex() + 1; }
 
 void TFormOption::FreiesFeldZeigen()
 {
@@ -316,9 +309,9 @@ bool TFormOption::ScreenChanged() const
 {
     const int k = FeldNummer();
     // What "Übernehmen" would store, against what the shown field gave the page.
-    const bool feldGeaendert = k >= 1 && k <= 4 &&
-                               FreiesFeldAusSeite(FreiesFeldSeite()) !=
-                                   FreiesFeldAusSeite(FreiesFeldLaden(ctx_.Tagebuch().FreieFelder[k]));
+    const bool feldGeaendert =
+        k >= 1 && k <= 4 &&
+        FreiesFeldAusSeite(FreiesFeldSeite()) != FreiesFeldAusSeite(FreiesFeldLaden(ctx_.Tagebuch().FreieFelder[k]));
     return feldGeaendert || !(Globale() == gezeigt_) || Prozente() != gezeigteProzente_;
 }
 
@@ -346,20 +339,11 @@ void TFormOption::FarbeFestlegen(QLineEdit* feld, const char* vorgabe)
     feld->setText(ToQString(ColorToHtmlColor(AlsTColor(dialog.selectedColor()))));
 }
 
-void TFormOption::ActBgExecute()
-{
-    FarbeFestlegen(EdBgDoc, TGlobalSettings{}.Bg.c_str());
-}
+void TFormOption::ActBgExecute() { FarbeFestlegen(EdBgDoc, TGlobalSettings{}.Bg.c_str()); }
 
-void TFormOption::ActTabBgExecute()
-{
-    FarbeFestlegen(EdBgTab, TGlobalSettings{}.TabBg.c_str());
-}
+void TFormOption::ActTabBgExecute() { FarbeFestlegen(EdBgTab, TGlobalSettings{}.TabBg.c_str()); }
 
-void TFormOption::ActTabHeaderBgExecute()
-{
-    FarbeFestlegen(EdBgTabHeader, TGlobalSettings{}.TabHeaderBg.c_str());
-}
+void TFormOption::ActTabHeaderBgExecute() { FarbeFestlegen(EdBgTabHeader, TGlobalSettings{}.TabHeaderBg.c_str()); }
 
 void OptionenOeffnen(TAppContext& ctx, QWidget* parent)
 {

@@ -63,7 +63,9 @@ TFormPerson::TFormPerson(const TPerson& person, TBetterMemIniFile* ini, QWidget*
     NumEdMaxPuls->SetValue(e.Maximalpuls);
     gezeigt_ = Eingabe();
 
-    SetUpFrame({.Title = "Pers\xf6nliche Angaben", .HelpContext = kHilfePerson, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Pers\xf6nliche Angaben",
+                .HelpContext = kHilfePerson,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {360, 260}},
                ini);
 }
@@ -83,10 +85,7 @@ TPersonEingabe TFormPerson::Eingabe() const
     return e;
 }
 
-bool TFormPerson::ScreenChanged() const
-{
-    return !(Eingabe() == gezeigt_);
-}
+bool TFormPerson::ScreenChanged() const { return !(Eingabe() == gezeigt_); }
 
 bool PersonBearbeiten(TAppContext& ctx, QWidget* parent)
 {

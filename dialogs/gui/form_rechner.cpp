@@ -15,7 +15,7 @@ constexpr const char* kFensterName = "FensterRechner";
 }  // namespace
 
 TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
-    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormRechner>())
+        : TWindowFrame(parent), ui_(std::make_unique<Ui::FormRechner>())
 {
     ui_->setupUi(this);
     NumZeit = ui_->NumZeit;
@@ -38,7 +38,9 @@ TFormRechner::TFormRechner(TBetterMemIniFile& ini, QWidget* parent)
     connect(BtnLoeschen, &QPushButton::clicked, this, &TFormRechner::BtnLoeschenClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetUpFrame({.Title = "Strecken/Zeit-Rechner", .HelpContext = kHilfeRechner, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Strecken/Zeit-Rechner",
+                .HelpContext = kHilfeRechner,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {420, 220}},
                &ini);
 }

@@ -31,7 +31,9 @@ QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
 TFormSchuhverwaltung::TFormSchuhverwaltung(TAppContext& ctx, QWidget* parent) : TWindowFrame(parent), ctx_(ctx)
 {
     ErstelleSteuerelemente();
-    SetUpFrame({.Title = "Schuhverwaltung", .HelpContext = kHilfeSchuhverwaltung, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Schuhverwaltung",
+                .HelpContext = kHilfeSchuhverwaltung,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {620, 420}},
                &ctx_.Ini);
     // Later shoes of a name already listed go; the diary then changed.
@@ -56,13 +58,20 @@ void TFormSchuhverwaltung::ErstelleSteuerelemente()
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddActions(Werkzeugleiste, {
-        {&ActOk, {"Ok", "F10", "Fenster schlie\xdf" "en und alle \xc4nderungen \xfc" "bernehmen."},
-         {"dialog-ok", QStyle::SP_DialogOkButton}, [this] { ActOkExecute(); }, TPlace::SeparatorAfter},
-        {&ActNeuerSchuh, {"Neuer Schuh", "Ctrl+N", "Neuen Schuh anlegen"}, {"document-new", QStyle::SP_FileIcon},
-         [this] { ActNeuerSchuhExecute(); }},
-        {&ActLoeschen, {"Schuh l\xf6schen", "Ctrl+L", "Ausgew\xe4hlten Schuh l\xf6schen."},
-         {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},
-    });
+                                   {&ActOk,
+                                    {"Ok", "F10", "Fenster schlie\xdf" "en und alle \xc4nderungen \xfc" "bernehmen."},
+                                    {"dialog-ok", QStyle::SP_DialogOkButton},
+                                    [this] { ActOkExecute(); },
+                                    TPlace::SeparatorAfter},
+                                   {&ActNeuerSchuh,
+                                    {"Neuer Schuh", "Ctrl+N", "Neuen Schuh anlegen"},
+                                    {"document-new", QStyle::SP_FileIcon},
+                                    [this] { ActNeuerSchuhExecute(); }},
+                                   {&ActLoeschen,
+                                    {"Schuh l\xf6schen", "Ctrl+L", "Ausgew\xe4hlten Schuh l\xf6schen."},
+                                    {"edit-delete", QStyle::SP_TrashIcon},
+                                    [this] { ActLoeschenExecute(); }},
+                               });
 
     LBSchuhe = new QListWidget(this);
     EdBez = new QLineEdit(this);

@@ -68,7 +68,7 @@ private:
     QDate gezeigtAm_;
     QString gezeigtVorlauf_;
     QString gezeigteBemerkung_;
-    int gezeigt_ = -1;  // the shoe whose details are on the screen
+    int gezeigt_ = -1;   // the shoe whose details are on the screen
     bool live_ = false;  // change events count only while the controls are not being filled
     bool bildschirmGeaendert_ = false;
 };

@@ -20,27 +20,41 @@ constexpr const char* kFensterName = "Streckenauswahlfenster";
 
 }  // namespace
 
-TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent)
-    : TWindowFrame(parent), ctx_(ctx)
+TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent) : TWindowFrame(parent), ctx_(ctx)
 {
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // Opened from the main window, nobody takes an answer.
     const TPlace antwort = mitAntwort ? TPlace::ToolBar : TPlace::Hidden;
-    AddActions(Werkzeugleiste, {
-        {&ActUebernehmen, {"&\xdc" "bernehmen", "Ctrl+U", "Die ausgew\xe4hlte Streckenbeschreibung \xfc" "bernehmen"},
-         {"dialog-ok-apply", QStyle::SP_DialogApplyButton}, [this] { ActUebernehmenExecute(); }, antwort},
-        {&ActAnfuegen, {"&Anf\xfcgen", "Ctrl+F", "Beschreibung anf\xfcgen, Streckenl\xe4nge dazu addieren"},
-         {"list-add", QStyle::SP_ArrowDown}, [this] { ActAnfuegenExecute(); }, antwort},
-        {&ActBearbeiten, {"&Bearbeiten", "Ctrl+B", "Ausgew\xe4hlte Streckenvorlage bearbeiten"},
-         {"document-edit", QStyle::SP_FileDialogDetailedView}, [this] { ActBearbeitenExecute(); }},
-        {&ActNeu, {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"}, {"document-new", QStyle::SP_FileDialogNewFolder},
-         [this] { ActNeuExecute(); }},
-        {&ActLoeschen, {"&L\xf6schen", "Ctrl+L", "Ausgew\xe4hlte Streckenvorlage l\xf6schen"},
-         {"edit-delete", QStyle::SP_TrashIcon}, [this] { ActLoeschenExecute(); }},
-        {&ActAbbrechen, {"Abbre&chen", "F10", "Bildschirm verlassen"}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
-         [this] { reject(); }},
-    });
+    AddActions(Werkzeugleiste,
+               {
+                   {&ActUebernehmen,
+                    {"&\xdc" "bernehmen", "Ctrl+U", "Die ausgew\xe4hlte Streckenbeschreibung \xfc" "bernehmen"},
+                    {"dialog-ok-apply", QStyle::SP_DialogApplyButton},
+                    [this] { ActUebernehmenExecute(); },
+                    antwort},
+                   {&ActAnfuegen,
+                    {"&Anf\xfcgen", "Ctrl+F", "Beschreibung anf\xfcgen, Streckenl\xe4nge dazu addieren"},
+                    {"list-add", QStyle::SP_ArrowDown},
+                    [this] { ActAnfuegenExecute(); },
+                    antwort},
+                   {&ActBearbeiten,
+                    {"&Bearbeiten", "Ctrl+B", "Ausgew\xe4hlte Streckenvorlage bearbeiten"},
+                    {"document-edit", QStyle::SP_FileDialogDetailedView},
+                    [this] { ActBearbeitenExecute(); }},
+                   {&ActNeu,
+                    {"&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"},
+                    {"document-new", QStyle::SP_FileDialogNewFolder},
+                    [this] { ActNeuExecute(); }},
+                   {&ActLoeschen,
+                    {"&L\xf6schen", "Ctrl+L", "Ausgew\xe4hlte Streckenvorlage l\xf6schen"},
+                    {"edit-delete", QStyle::SP_TrashIcon},
+                    [this] { ActLoeschenExecute(); }},
+                   {&ActAbbrechen,
+                    {"Abbre&chen", "F10", "Bildschirm verlassen"},
+                    {"dialog-cancel", QStyle::SP_DialogCancelButton},
+                    [this] { reject(); }},
+               });
 
     LBNamen = new QListWidget(this);
     auto* listenLabel = new QLabel(ToQString("Streckenvorlagen zur Auswahl:"), this);
@@ -66,9 +80,9 @@ TFormStrecken::TFormStrecken(TAppContext& ctx, bool mitAntwort, QWidget* parent)
     setMinimumWidth(Werkzeugleiste->sizeHint().width() + layout->contentsMargins().left() +
                     layout->contentsMargins().right());
 
-    SetUpFrame({.Title = "Strecken", .HelpContext = kHilfeStrecken, .GeometryKey = kFensterName,
-                .DefaultSize = {560, 340}},
-               &ctx_.Ini);
+    SetUpFrame(
+        {.Title = "Strecken", .HelpContext = kHilfeStrecken, .GeometryKey = kFensterName, .DefaultSize = {560, 340}},
+        &ctx_.Ini);
     ListeFuellen();
 }
 
@@ -102,15 +116,9 @@ void TFormStrecken::Antworten(int modus)
     accept();
 }
 
-void TFormStrecken::ActUebernehmenExecute()
-{
-    Antworten(kStreckeUebernehmen);
-}
+void TFormStrecken::ActUebernehmenExecute() { Antworten(kStreckeUebernehmen); }
 
-void TFormStrecken::ActAnfuegenExecute()
-{
-    Antworten(kStreckeAnfuegen);
-}
+void TFormStrecken::ActAnfuegenExecute() { Antworten(kStreckeAnfuegen); }
 
 void TFormStrecken::ActBearbeitenExecute()
 {

@@ -31,8 +31,7 @@ void AufHauptfensterZentrieren(QDialog& dialog, QWidget* parent)
 
 }  // namespace
 
-TFormSuchen::TFormSuchen(QWidget* parent)
-    : TWindowFrame(parent), ui_(std::make_unique<Ui::FormSuchen>())
+TFormSuchen::TFormSuchen(QWidget* parent) : TWindowFrame(parent), ui_(std::make_unique<Ui::FormSuchen>())
 {
     ui_->setupUi(this);
     EdSuchbegriff = ui_->EdSuchbegriff;
@@ -41,10 +40,15 @@ TFormSuchen::TFormSuchen(QWidget* parent)
     auto* leiste = new QToolBar(this);
     leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddActions(leiste, {
-        {&ActOk, {"Ok", "", "Mit der Suche beginnen"}, {"dialog-ok", QStyle::SP_DialogOkButton}, [this] { accept(); }},
-        {&ActCancel, {"Abbrechen", "Esc", "Abbrechen"}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
-         [this] { reject(); }},
-    });
+                           {&ActOk,
+                            {"Ok", "", "Mit der Suche beginnen"},
+                            {"dialog-ok", QStyle::SP_DialogOkButton},
+                            [this] { accept(); }},
+                           {&ActCancel,
+                            {"Abbrechen", "Esc", "Abbrechen"},
+                            {"dialog-cancel", QStyle::SP_DialogCancelButton},
+                            [this] { reject(); }},
+                       });
     ActOk->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     layout()->setMenuBar(leiste);
 

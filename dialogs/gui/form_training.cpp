@@ -68,7 +68,9 @@ TFormTraining::TFormTraining(TAppContext& ctx, QWidget* parent) : TWindowFrame(p
         if (gezeigt_) Refresh();
     });
 
-    SetUpFrame({.Title = "Trainingsplanung", .HelpContext = kHilfeTraining, .GeometryKey = kFensterTrainingsplan,
+    SetUpFrame({.Title = "Trainingsplanung",
+                .HelpContext = kHilfeTraining,
+                .GeometryKey = kFensterTrainingsplan,
                 .DefaultSize = {640, 560}},
                &ctx_.Ini);
 }
@@ -79,27 +81,48 @@ void TFormTraining::ErstelleSteuerelemente()
 {
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AddActions(Werkzeugleiste, {
-        {&SonstOk, {"Ok", "", "Fenster schlie\xdf" "en und alle \xc4nderungen \xfc" "bernehmen"},
-         {"dialog-ok", QStyle::SP_DialogApplyButton}, [this] { SonstOkExecute(); }, TPlace::SeparatorAfter},
-        {&Blaetter10zurueck, {"10 Wochen zur\xfc" "ck", "F5", "Kalender um 10 Wochen zur\xfc" "ckbl\xe4ttern"},
-         {"go-first", QStyle::SP_MediaSeekBackward}, [this] { Blaettern(-70); }},
-        {&Blatter1zurueck, {"1 Woche zur\xfc" "ck", "F6", "Kalender um 1 Woche zur\xfc" "ckbl\xe4ttern"},
-         {"go-previous", QStyle::SP_ArrowBack}, [this] { Blaettern(-7); }},
-        {&BlaetternJetzt, {"Diese Woche", "Ctrl+D", "Kalender soll die jetzige Woche anzeigen"},
-         {"go-jump-today", QStyle::SP_BrowserReload}, [this] { BlaetternJetztExecute(); }},
-        {&Blaetter1Vor, {"1 Woche vor", "F7", "Kalender um 1 Woche vorbl\xe4ttern"},
-         {"go-next", QStyle::SP_ArrowForward}, [this] { Blaettern(7); }},
-        {&Blaetter10vor, {"10 Wochen vor", "F8", "Kalender um 10 Wochen vorbl\xe4ttern"},
-         {"go-last", QStyle::SP_MediaSeekForward}, [this] { Blaettern(70); }, TPlace::SeparatorAfter},
-        {&SonstErzeugen, {"Erzeugen", "", "Trainingsplan als HTML-Tabelle f\xfcr den angegebenen Zeitraum erzeugen"},
-         {"text-html", QStyle::SP_FileIcon}, [this] { SonstErzeugenExecute(); }},
-        {&SonstZeileLoeschen,
-         {"Zeile l\xf6schen", "Ctrl+Y", "L\xf6scht die Angaben f\xfcr das Trainingssoll in der aktuellen Zeile"},
-         {"edit-clear", QStyle::SP_DialogResetButton}, [this] { SonstZeileLoeschenExecute(); }},
-        {&SonstUmrechner, {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
-         {"accessories-calculator", QStyle::SP_ComputerIcon}, [this] { RechnerOeffnen(ctx_.Ini, this); }},
-    });
+    AddActions(
+        Werkzeugleiste,
+        {
+            {&SonstOk,
+             {"Ok", "", "Fenster schlie\xdf" "en und alle \xc4nderungen \xfc" "bernehmen"},
+             {"dialog-ok", QStyle::SP_DialogApplyButton},
+             [this] { SonstOkExecute(); },
+             TPlace::SeparatorAfter},
+            {&Blaetter10zurueck,
+             {"10 Wochen zur\xfc" "ck", "F5", "Kalender um 10 Wochen zur\xfc" "ckbl\xe4ttern"},
+             {"go-first", QStyle::SP_MediaSeekBackward},
+             [this] { Blaettern(-70); }},
+            {&Blatter1zurueck,
+             {"1 Woche zur\xfc" "ck", "F6", "Kalender um 1 Woche zur\xfc" "ckbl\xe4ttern"},
+             {"go-previous", QStyle::SP_ArrowBack},
+             [this] { Blaettern(-7); }},
+            {&BlaetternJetzt,
+             {"Diese Woche", "Ctrl+D", "Kalender soll die jetzige Woche anzeigen"},
+             {"go-jump-today", QStyle::SP_BrowserReload},
+             [this] { BlaetternJetztExecute(); }},
+            {&Blaetter1Vor,
+             {"1 Woche vor", "F7", "Kalender um 1 Woche vorbl\xe4ttern"},
+             {"go-next", QStyle::SP_ArrowForward},
+             [this] { Blaettern(7); }},
+            {&Blaetter10vor,
+             {"10 Wochen vor", "F8", "Kalender um 10 Wochen vorbl\xe4ttern"},
+             {"go-last", QStyle::SP_MediaSeekForward},
+             [this] { Blaettern(70); },
+             TPlace::SeparatorAfter},
+            {&SonstErzeugen,
+             {"Erzeugen", "", "Trainingsplan als HTML-Tabelle f\xfcr den angegebenen Zeitraum erzeugen"},
+             {"text-html", QStyle::SP_FileIcon},
+             [this] { SonstErzeugenExecute(); }},
+            {&SonstZeileLoeschen,
+             {"Zeile l\xf6schen", "Ctrl+Y", "L\xf6scht die Angaben f\xfcr das Trainingssoll in der aktuellen Zeile"},
+             {"edit-clear", QStyle::SP_DialogResetButton},
+             [this] { SonstZeileLoeschenExecute(); }},
+            {&SonstUmrechner,
+             {"Umrechner", "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
+             {"accessories-calculator", QStyle::SP_ComputerIcon},
+             [this] { RechnerOeffnen(ctx_.Ini, this); }},
+        });
     SonstOk->setIcon(GruenerHaken());
 
     VSGTraining = new TValStringGrid(this);
@@ -188,8 +211,8 @@ std::vector<TPlanTag> TFormTraining::GridTage() const
     std::vector<TPlanTag> tage;
     for (int r = 1; r < VSGTraining->RowCount(); ++r) {
         if (r % kPlanZeilenJeWoche == 0) continue;
-        tage.push_back({VSGTraining->Cells(psSchluessel, r), VSGTraining->Cells(psKm, r),
-                        VSGTraining->Cells(psZeit, r), VSGTraining->Cells(psArt, r)});
+        tage.push_back({VSGTraining->Cells(psSchluessel, r), VSGTraining->Cells(psKm, r), VSGTraining->Cells(psZeit, r),
+                        VSGTraining->Cells(psArt, r)});
     }
     return tage;
 }
@@ -261,8 +284,8 @@ void TFormTraining::Hervorheben()
 void TFormTraining::WochenAnpassen()
 {
     const int linie = VSGTraining->showGrid() ? 1 : 0;
-    const int n = WochenFuerHoehe(VSGTraining->viewport()->height(),
-                                  VSGTraining->verticalHeader()->defaultSectionSize(), linie);
+    const int n =
+        WochenFuerHoehe(VSGTraining->viewport()->height(), VSGTraining->verticalHeader()->defaultSectionSize(), linie);
     if (n == wochen_) return;
     wochen_ = n;
     if (gezeigt_) Refresh();

@@ -86,8 +86,8 @@ private:
     int wochen_ = 2;
     bool gezeigt_ = false;
     bool zurueckgeschrieben_ = false;
-    bool erneuert_ = false;  // a refresh is running
-    bool nochmal_ = false;   // and another one is due after it
+    bool erneuert_ = false;       // a refresh is running
+    bool nochmal_ = false;        // and another one is due after it
     std::vector<TPlanTag> tage_;  // the day rows' plan texts as the last refresh showed them
 };
 

@@ -51,15 +51,12 @@ QDate AlsQDate(const TDateTime& t) { return QDate(t.Jahr, t.Monat, t.Tag); }
 
 TDateTime AlsTag(const QDate& d) { return {d.year(), d.month(), d.day(), 0, 0, 0}; }
 
-TDateEdit* Datumsfeld(QWidget* parent)
-{
-    return new TDateEdit(parent);
-}
+TDateEdit* Datumsfeld(QWidget* parent) { return new TDateEdit(parent); }
 
 }  // namespace
 
 TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
-    : TWindowFrame(parent), ctx_(ctx), filter_(ctx.BerichtFilter)
+        : TWindowFrame(parent), ctx_(ctx), filter_(ctx.BerichtFilter)
 {
     ErstelleSteuerelemente();
     EinstellungenLesen();
@@ -74,10 +71,7 @@ TFormBericht::TFormBericht(TAppContext& ctx, QWidget* parent)
     FilterHinweisZeigen();
 }
 
-TFormBericht::~TFormBericht()
-{
-    EinstellungenSchreiben();
-}
+TFormBericht::~TFormBericht() { EinstellungenSchreiben(); }
 
 void BerichtOeffnen(TAppContext& ctx, QWidget* parent)
 {
@@ -118,9 +112,11 @@ void TFormBericht::ErstelleSteuerelemente()
     BtnGo->setAutoDefault(true);
     connect(BtnGo, &QPushButton::clicked, this, &TFormBericht::BtnGoClick);
 
-    AddActions(nullptr, {
-        {&ActFilter, {"Filterbedingungen", "Ctrl+F", ""}, {}, [this] { ActFilterExecute(); }, TPlace::WindowOnly},
-    });
+    AddActions(
+        nullptr,
+        {
+            {&ActFilter, {"Filterbedingungen", "Ctrl+F", ""}, {}, [this] { ActFilterExecute(); }, TPlace::WindowOnly},
+        });
     BtnFilter = new QPushButton(ToQString("Filter..."), RdGrpFilter);
     BtnFilter->setToolTip(ToQString("Filterbedingungen (Strg+F)"));
     BtnFilter->setAutoDefault(false);

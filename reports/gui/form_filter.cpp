@@ -76,28 +76,35 @@ QGroupBox* Radiogruppe(const char* titel, std::initializer_list<const char*> tex
 }  // namespace
 
 TFormFilter::TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget* parent)
-    : TWindowFrame(parent), ctx_(ctx), filter_(filter)
+        : TWindowFrame(parent), ctx_(ctx), filter_(filter)
 {
     Werkzeugleiste = new QToolBar(this);
     Werkzeugleiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AddActions(Werkzeugleiste, {
-        {&ActOk, {"Ok", "", "Filterbedingungen \xfc" "bernehmen."}, {"dialog-ok", QStyle::SP_DialogOkButton},
-         [this] { ActOkExecute(); }},
-        {&ActAbbrechen, {"Abbrechen", "", "Abbrechen."}, {"dialog-cancel", QStyle::SP_DialogCancelButton},
-         [this] { reject(); }},
-        {&ActVorgabeSpeichern,
-         {"Als Vorgabe speichern", "", "Eingestellte Filterbedingungen als Vorgabe in zrt.ini speichern."},
-         {"document-save", QStyle::SP_DialogSaveButton}, [this] { ActVorgabeSpeichernExecute(); }},
-    });
+    AddActions(Werkzeugleiste,
+               {
+                   {&ActOk,
+                    {"Ok", "", "Filterbedingungen \xfc" "bernehmen."},
+                    {"dialog-ok", QStyle::SP_DialogOkButton},
+                    [this] { ActOkExecute(); }},
+                   {&ActAbbrechen,
+                    {"Abbrechen", "", "Abbrechen."},
+                    {"dialog-cancel", QStyle::SP_DialogCancelButton},
+                    [this] { reject(); }},
+                   {&ActVorgabeSpeichern,
+                    {"Als Vorgabe speichern", "", "Eingestellte Filterbedingungen als Vorgabe in zrt.ini speichern."},
+                    {"document-save", QStyle::SP_DialogSaveButton},
+                    [this] { ActVorgabeSpeichernExecute(); }},
+               });
 
     CBExist = new QListWidget(this);
-    RdGrpUndExist = Radiogruppe("Mu\xdf zutreffen f\xfcr", {"eines der Felder", "alle Felder"}, RdGrpUndExistKnoepfe,
-                                this);
+    RdGrpUndExist =
+        Radiogruppe("Mu\xdf zutreffen f\xfcr", {"eines der Felder", "alle Felder"}, RdGrpUndExistKnoepfe, this);
     RdGrpUnd = Radiogruppe("", {"und", "oder"}, RdGrpUndKnoepfe, this);
 
-    auto* hinweis = new QLabel(ToQString("Nur Trainingseinheiten ber\xfc" "cksichtigen, bei denen die folgenden Gr\xf6\xdf"
-                                         "en nicht leer bzw. ungleich Null sind:"),
-                               this);
+    auto* hinweis = new QLabel(
+        ToQString(
+            "Nur Trainingseinheiten ber\xfc" "cksichtigen, bei denen die folgenden Gr\xf6\xdf" "en nicht leer bzw. ungleich Null sind:"),
+        this);
     hinweis->setWordWrap(true);
     auto* bedingungen = new QLabel(ToQString("Diese Einheiten m\xfcssen folgende Bedingungen erf\xfcllen:"), this);
 
@@ -115,18 +122,14 @@ TFormFilter::TFormFilter(TAppContext& ctx, TFilterEinstellungen& filter, QWidget
 
     // The conditions in force for this run; the stored preset while none are.
     Zeigen(FilterAktiv(filter_) ? FilterFensterAus(filter_) : FilterVorgabeLesen(ctx_.Ini));
-    for (const Zeile& z : zeilen_)
-        connect(z.Feld, &QComboBox::currentIndexChanged, this, &TFormFilter::ZeilenAuslegen);
+    for (const Zeile& z : zeilen_) connect(z.Feld, &QComboBox::currentIndexChanged, this, &TFormFilter::ZeilenAuslegen);
     gezeigt_ = Zustand();
 
     // The report's help page describes the conditions too.
     SetUpFrame({.Title = "Filterbedingungen", .HelpContext = kHilfeBericht, .DefaultSize = {560, 560}}, nullptr);
 }
 
-bool TFormFilter::ScreenChanged() const
-{
-    return Zustand() != gezeigt_;
-}
+bool TFormFilter::ScreenChanged() const { return Zustand() != gezeigt_; }
 
 // The row's controls side by side; the choice box and the text edit stand where the lower
 // bound stands, as only one of the three is ever shown.
@@ -193,7 +196,8 @@ void TFormFilter::ZeileAuslegen(const Zeile& z)
 {
     const int feld = z.Feld->currentIndex() - 1;
     const int art = AuswertungsfeldArt(feld);
-    for (QWidget* w : std::initializer_list<QWidget*>{z.Einleitung, z.Ug, z.Und, z.Og, z.Ed, z.CB}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{z.Einleitung, z.Ug, z.Und, z.Og, z.Ed, z.CB})
+        w->setVisible(false);
     switch (art) {
     case kZahl:
     case kDauer:
@@ -224,7 +228,7 @@ void TFormFilter::ZeileAuslegen(const Zeile& z)
 void TFormFilter::AuswahlFuellen(QComboBox* cb, int feld)
 {
     cb->clear();
-    const THistList* liste = feld == kArt ? &ctx_.Trainingsarten
+    const THistList* liste = feld == kArt      ? &ctx_.Trainingsarten
                              : feld == kProfil ? &ctx_.Profile
                              : feld == kWetter ? &ctx_.Wetter
                                                : nullptr;

@@ -50,8 +50,10 @@ void Malen(QPainter& p, const TZeichenRechteck& r)
     p.fillRect(r.Links, r.Oben, breite, hoehe, Farbe(r.Fuellung));
     p.setPen(QPen(Farbe(r.Rand), 1));
     p.setBrush(Qt::NoBrush);
-    if (breite == 1 || hoehe == 1) p.drawLine(r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
-    else p.drawRect(r.Links, r.Oben, breite - 1, hoehe - 1);
+    if (breite == 1 || hoehe == 1)
+        p.drawLine(r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
+    else
+        p.drawRect(r.Links, r.Oben, breite - 1, hoehe - 1);
 }
 
 void Malen(QPainter& p, const TZeichenText& t)
@@ -122,7 +124,9 @@ TFormGrafik::TFormGrafik(TAppContext& ctx, QWidget* parent) : TWindowFrame(paren
     nach_ = GrafikNachListe(ctx_.Tagebuch());
     for (const TNachEintrag& eintrag : nach_) CBNach->addItem(ToQString(eintrag.Text));
     EinstellungenZeigen(GrafikEinstellungenLesen(ctx_.Ini, ctx_.Tagebuch(), nach_.size()));
-    SetUpFrame({.Title = "Grafische Auswertung", .HelpContext = kHilfeGrafik, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Grafische Auswertung",
+                .HelpContext = kHilfeGrafik,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {880, 460}},
                &ctx_.Ini);
     BtnGoClick();

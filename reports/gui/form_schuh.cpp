@@ -59,7 +59,9 @@ TFormSchuh::TFormSchuh(TAppContext& ctx, QWidget* parent) : TWindowFrame(parent)
     DTPAusschluss->setDate(AlsQDate(e.Ausschlussdatum));
     CBAusschluss->setChecked(e.Ausschluss);
     DTPAusschluss->setEnabled(e.Ausschluss);
-    SetUpFrame({.Title = "Kilometerleistung der Schuhe", .HelpContext = kHilfeSchuh, .GeometryKey = kFensterName,
+    SetUpFrame({.Title = "Kilometerleistung der Schuhe",
+                .HelpContext = kHilfeSchuh,
+                .GeometryKey = kFensterName,
                 .DefaultSize = {720, 360}},
                &ctx_.Ini);
     BtnGoClick();
@@ -89,7 +91,7 @@ void TFormSchuh::BtnGoClick()
     std::optional<std::string> ausschluss;
     if (e.Ausschluss) ausschluss = DateStrFromDateTime(e.Ausschlussdatum);
     RasterFuellen(*VSGSchuhe, SchuhTabelle(SchuhAuswertung(ctx_.Tagebuch(), DateStrFromDateTime(e.Von),
-                                                            DateStrFromDateTime(e.Bis), ausschluss)));
+                                                           DateStrFromDateTime(e.Bis), ausschluss)));
 }
 
 }  // namespace pendrix

@@ -46,8 +46,10 @@ TFormZeit::TFormZeit(TAppContext& ctx, QWidget* parent) : TWindowFrame(parent), 
     DTPBis->setDate(AlsQDate(e.Bis));
     CBMitGewicht->setChecked(e.MitGewicht);
     CBMitGreif->setChecked(e.MitGreif);
-    SetUpFrame({.Title = "\xdc" "bersichten f\xfcr Wochen und Monate", .HelpContext = kHilfeZeit,
-                .GeometryKey = kFensterName, .DefaultSize = {760, 480}},
+    SetUpFrame({.Title = "\xdc" "bersichten f\xfcr Wochen und Monate",
+                .HelpContext = kHilfeZeit,
+                .GeometryKey = kFensterName,
+                .DefaultSize = {760, 480}},
                &ctx_.Ini);
     BtnGoClick();
 }
@@ -97,8 +99,9 @@ void TFormZeit::ErstelleSteuerelemente()
 
     // The window is as wide as the row at the top and the two buttons need, and high
     // enough for a few grid rows.
-    const int breit = std::max(kopf_->sizeHint().width() + 2 * kLinks,
-                               2 * (std::max(BtnWoche->sizeHint().width(), BtnMonat->sizeHint().width()) + 2 * kHalbRand));
+    const int breit =
+        std::max(kopf_->sizeHint().width() + 2 * kLinks,
+                 2 * (std::max(BtnWoche->sizeHint().width(), BtnMonat->sizeHint().width()) + 2 * kHalbRand));
     setMinimumSize(breit, kRasterRand + 120);
 }
 

@@ -14,17 +14,7 @@
 namespace pendrix {
 
 const char* const kHinweistext =
-    "Pendrix ist Freeware. Sie d\xfcrfen das Programm kostenlos benutzen, kopieren und an andere "
-    "weitergeben, solange es vollst\xe4ndig und unver\xe4ndert bleibt und Sie kein Geld daf\xfcr "
-    "verlangen.\r\n\r\n"
-    "Ihre Lauftageb\xfc" "cher geh\xf6ren Ihnen: Das Programm speichert sie als einfache Textdateien "
-    "auf Ihrem Rechner und sendet nichts an andere.\r\n\r\n"
-    "Haftungsausschluss: Das Programm wurde mit Sorgfalt geschrieben und getestet, wird aber ohne "
-    "jede Gew\xe4hrleistung zur Verf\xfcgung gestellt. Der Autor haftet nicht f\xfcr Sch\xe4" "den, "
-    "die durch die Benutzung oder die Unbrauchbarkeit des Programms entstehen, insbesondere nicht "
-    "f\xfcr verlorene Daten. Legen Sie von wichtigen Daten regelm\xe4\xdfig Sicherungskopien an.\r\n\r\n"
-    "Die angezeigten Prognosen, Greifpunkte und Pulswerte sind Rechenwerte und ersetzen keine "
-    "\xe4rztliche oder trainingswissenschaftliche Beratung.";
+    "Pendrix ist Freeware. Sie d\xfcrfen das Programm kostenlos benutzen, kopieren und an andere " "weitergeben, solange es vollst\xe4ndig und unver\xe4ndert bleibt und Sie kein Geld daf\xfcr " "verlangen.\r\n\r\n" "Ihre Lauftageb\xfc" "cher geh\xf6ren Ihnen: Das Programm speichert sie als einfache Textdateien " "auf Ihrem Rechner und sendet nichts an andere.\r\n\r\n" "Haftungsausschluss: Das Programm wurde mit Sorgfalt geschrieben und getestet, wird aber ohne " "jede Gew\xe4hrleistung zur Verf\xfcgung gestellt. Der Autor haftet nicht f\xfcr Sch\xe4" "den, " "die durch die Benutzung oder die Unbrauchbarkeit des Programms entstehen, insbesondere nicht " "f\xfcr verlorene Daten. Legen Sie von wichtigen Daten regelm\xe4\xdfig Sicherungskopien an.\r\n\r\n" "Die angezeigten Prognosen, Greifpunkte und Pulswerte sind Rechenwerte und ersetzen keine " "\xe4rztliche oder trainingswissenschaftliche Beratung.";
 
 TAboutBox::TAboutBox(const TUeberInfo& info, QWidget* parent) : TWindowFrame(parent)
 {

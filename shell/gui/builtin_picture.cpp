@@ -118,7 +118,7 @@ void Laeufer(QPainter& p, const QColor& koerper, const QColor& hemd)
         p.drawPath(path);
     };
     const QColor hinten = koerper.darker(135);
-    limb(hinten, 13, {{0, 0}, {-18, 42}, {-58, 62}});      // back leg
+    limb(hinten, 13, {{0, 0}, {-18, 42}, {-58, 62}});       // back leg
     limb(hinten, 11, {{18, -72}, {-12, -50}, {-30, -24}});  // back arm
     limb(hemd, 24, {{0, -4}, {18, -74}});                   // torso
     limb(koerper, 14, {{0, 0}, {38, 30}, {30, 78}});        // front leg

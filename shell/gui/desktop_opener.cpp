@@ -35,8 +35,7 @@ std::optional<std::string> QueryXdgMime(const std::string& mimeType)
     QProcess process;
     process.start(QStringLiteral("xdg-mime"),
                   {QStringLiteral("query"), QStringLiteral("default"), QString::fromStdString(mimeType)});
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput().trimmed().toStdString();
 }
@@ -46,9 +45,8 @@ std::optional<std::string> QueryXdgMime(const std::string& mimeType)
 TDesktopOpener::TDesktopOpener() : TDesktopOpener(LaunchWithDesktop, QueryXdgMime) {}
 
 TDesktopOpener::TDesktopOpener(Launcher launch, DefaultApplication defaultApplication)
-    : launch_(std::move(launch)), defaultApplication_(std::move(defaultApplication))
-{
-}
+        : launch_(std::move(launch)), defaultApplication_(std::move(defaultApplication))
+{}
 
 QUrl DocumentUrl(const std::string& path)
 {

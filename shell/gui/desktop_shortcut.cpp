@@ -16,8 +16,7 @@ QString XdgDesktopDir()
 {
     QProcess process;
     process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DESKTOP")});
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
     const QString folder = QFile::decodeName(process.readAllStandardOutput().trimmed());
     return QDir(folder) == QDir::home() ? QString() : folder;

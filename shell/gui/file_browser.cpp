@@ -18,19 +18,13 @@ namespace {
 
 const QString kParent = QStringLiteral("..");
 
-QString Clean(const QString& folder)
-{
-    return QDir::cleanPath(QDir(folder).absolutePath());
-}
+QString Clean(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
 }  // namespace
 
 TFileBrowser::TFileBrowser(QWidget* window)
-    : QObject(window),
-      driveCB_(new QComboBox(window)),
-      dirLB_(new QListWidget(window)),
-      fileLB_(new QListWidget(window)),
-      labelDir_(new QLabel(window))
+        : QObject(window), driveCB_(new QComboBox(window)), dirLB_(new QListWidget(window)),
+          fileLB_(new QListWidget(window)), labelDir_(new QLabel(window))
 {
     driveCB_->setObjectName(QStringLiteral("DriveCB"));
     dirLB_->setObjectName(QStringLiteral("DirLB"));
@@ -39,29 +33,23 @@ TFileBrowser::TFileBrowser(QWidget* window)
     labelDir_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FillPlaces();
 
-    connect(driveCB_, &QComboBox::activated, this, [this](int index) {
-        OpenFolder(driveCB_->itemData(index).toString());
-    });
+    connect(driveCB_, &QComboBox::activated, this,
+            [this](int index) { OpenFolder(driveCB_->itemData(index).toString()); });
     connect(dirLB_, &QListWidget::itemClicked, this, &TFileBrowser::FolderItemChosen);
     dirLB_->installEventFilter(this);
     connect(fileLB_, &QListWidget::itemSelectionChanged, this, [this] {
         const QListWidgetItem* item = fileLB_->currentItem();
         if (!filling_ && item != nullptr && item->isSelected()) emit FileSelected(FullName(item));
     });
-    connect(fileLB_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        emit FileSelected(FullName(item));
-    });
-    connect(fileLB_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        emit FileConfirmed(FullName(item));
-    });
+    connect(fileLB_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit FileSelected(FullName(item)); });
+    connect(fileLB_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit FileConfirmed(FullName(item)); });
 
     OpenFolder(QDir::homePath());
 }
 
-std::string TFileBrowser::FolderName() const
-{
-    return QFile::encodeName(folder_).toStdString();
-}
+std::string TFileBrowser::FolderName() const { return QFile::encodeName(folder_).toStdString(); }
 
 void TFileBrowser::SetPatterns(std::vector<std::string> patterns)
 {

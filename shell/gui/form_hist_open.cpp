@@ -16,12 +16,8 @@
 namespace pendrix {
 
 TFormHistOpen::TFormHistOpen(THistList& history, std::vector<TDateiFilter> filter, QWidget* parent)
-    : TWindowFrame(parent),
-      history_(history),
-      filter_(std::move(filter)),
-      browser_(new TFileBrowser(this)),
-      cbFileName_(new QComboBox(this)),
-      filterCB_(new QComboBox(this))
+        : TWindowFrame(parent), history_(history), filter_(std::move(filter)), browser_(new TFileBrowser(this)),
+          cbFileName_(new QComboBox(this)), filterCB_(new QComboBox(this))
 {
     setWindowTitle(ToQString("Datei \xf6" "ffnen"));
     cbFileName_->setObjectName(QStringLiteral("CBFileName"));

@@ -46,10 +46,8 @@ bool IstFensterBefehl(TBefehl befehl)
     case TBefehl::Hilfe:
     case TBefehl::ErsteSchritte:
     case TBefehl::DesktopShortcut:
-    case TBefehl::UeberZrt:
-        return false;
-    default:
-        return true;
+    case TBefehl::UeberZrt: return false;
+    default: return true;
     }
 }
 
@@ -114,9 +112,8 @@ private:
 
 }  // namespace
 
-TFormMain::TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterRegister& fenster,
-                     QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), fenster_(fenster), programmdatei_(start.Programmdatei)
+TFormMain::TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterRegister& fenster, QWidget* parent)
+        : QMainWindow(parent), prompts_(prompts), fenster_(fenster), programmdatei_(start.Programmdatei)
 {
     setWindowIcon(AnwendungsSymbol());
     resize(760, 520);
@@ -134,10 +131,7 @@ TFormMain::TFormMain(const TStart& start, TUserPrompts& prompts, const TFensterR
     Starten(start);
 }
 
-TFormMain::~TFormMain()
-{
-    Beenden();
-}
+TFormMain::~TFormMain() { Beenden(); }
 
 void TFormMain::ErstelleAktionen()
 {
@@ -192,14 +186,11 @@ void TFormMain::Starten(const TStart& start)
 
     for (const std::string& argument : start.Argumente) {
         switch (ArgumentArt(argument)) {
-        case TArgumentArt::DesktopShortcut:
-            DesktopShortcutExecute();
-            break;
+        case TArgumentArt::DesktopShortcut: DesktopShortcutExecute(); break;
         case TArgumentArt::Datei:
             if (std::filesystem::is_regular_file(argument, ec)) DateiLaden(argument);
             break;
-        case TArgumentArt::Ignorieren:
-            break;
+        case TArgumentArt::Ignorieren: break;
         }
     }
     context_->Dokument.Geaendert = false;
@@ -232,48 +223,27 @@ void TFormMain::TitelAktualisieren()
     StatuszeileAktualisieren();
 }
 
-void TFormMain::StatuszeileAktualisieren()
-{
-    statuszeile_->setText(ToQString(Statustext(context_->Tagebuch())));
-}
+void TFormMain::StatuszeileAktualisieren() { statuszeile_->setText(ToQString(Statustext(context_->Tagebuch()))); }
 
 void TFormMain::Ausfuehren(TBefehl befehl)
 {
     // No exception may leave a command: it would end the program in the middle of the run.
     try {
         switch (befehl) {
-        case TBefehl::Laden:
-            DateiLadenExecute();
-            break;
-        case TBefehl::Speichern:
-            DateiSpeichernExecute();
-            break;
-        case TBefehl::SchnellSpeichern:
-            DateiSchnellspeichernExecute();
-            break;
-        case TBefehl::HtmlDatentabelle:
-            DatentabelleSpeichernExecute();
-            break;
-        case TBefehl::Ende:
-            close();
-            break;
-        case TBefehl::Hilfe:
-            HilfeAufrufen(HilfeKontextHauptfenster);
-            break;
-        case TBefehl::ErsteSchritte:
-            HilfeAufrufen(HilfeKontextErsteSchritte);
-            break;
-        case TBefehl::DesktopShortcut:
-            DesktopShortcutExecute();
-            break;
+        case TBefehl::Laden: DateiLadenExecute(); break;
+        case TBefehl::Speichern: DateiSpeichernExecute(); break;
+        case TBefehl::SchnellSpeichern: DateiSchnellspeichernExecute(); break;
+        case TBefehl::HtmlDatentabelle: DatentabelleSpeichernExecute(); break;
+        case TBefehl::Ende: close(); break;
+        case TBefehl::Hilfe: HilfeAufrufen(HilfeKontextHauptfenster); break;
+        case TBefehl::ErsteSchritte: HilfeAufrufen(HilfeKontextErsteSchritte); break;
+        case TBefehl::DesktopShortcut: DesktopShortcutExecute(); break;
         case TBefehl::UeberZrt: {
             TAboutBox box(TUeberInfo{.Version = kVersion, .VersionsDatum = kVersionsDatum}, this);
             box.exec();
             break;
         }
-        default:
-            FensterOeffnen(befehl);
-            break;
+        default: FensterOeffnen(befehl); break;
         }
     } catch (const std::bad_alloc&) {
         ReportError(kZuWenigSpeicher);
@@ -310,12 +280,9 @@ bool TFormMain::AenderungenSichern()
 {
     if (!context_->Dokument.Geaendert) return true;
     switch (prompts_.JaNeinAbbrechen(this, kFrageAbspeichern)) {
-    case TAntwort::Ja:
-        return DateiSpeichernExecute();
-    case TAntwort::Nein:
-        return true;
-    case TAntwort::Abbrechen:
-        break;
+    case TAntwort::Ja: return DateiSpeichernExecute();
+    case TAntwort::Nein: return true;
+    case TAntwort::Abbrechen: break;
     }
     return false;
 }

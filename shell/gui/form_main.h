@@ -31,8 +31,8 @@ class TFormMain final : public QMainWindow {
     Q_OBJECT
 public:
     struct TStart {
-        std::string Programmverzeichnis;  // ends with "/"
-        std::string Programmdatei;        // the program file the desktop shortcut starts
+        std::string Programmverzeichnis;     // ends with "/"
+        std::string Programmdatei;           // the program file the desktop shortcut starts
         std::vector<std::string> Argumente;  // the command line without the program name
     };
 

@@ -30,15 +30,10 @@ const char* const kNeuAnlegen = "&Neu anlegen";
 }  // namespace
 
 TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
-    : TWindowFrame(parent),
-      oldDirs_(std::move(oldDirs)),
-      browser_(new TFileBrowser(this)),
-      editFileName_(new QLineEdit(this)),
-      cbOldDirs_(new QComboBox(this)),
-      btnNeuesVerz_(new QPushButton(ToQString(kNeuesVerzeichnis), this)),
-      btnVerzLoeschen_(new QPushButton(this)),
-      editNeuesVerz_(new QLineEdit(this)),
-      btnOk_(nullptr)
+        : TWindowFrame(parent), oldDirs_(std::move(oldDirs)), browser_(new TFileBrowser(this)),
+          editFileName_(new QLineEdit(this)), cbOldDirs_(new QComboBox(this)),
+          btnNeuesVerz_(new QPushButton(ToQString(kNeuesVerzeichnis), this)), btnVerzLoeschen_(new QPushButton(this)),
+          editNeuesVerz_(new QLineEdit(this)), btnOk_(nullptr)
 {
     setWindowTitle(QStringLiteral("Datei speichern"));
     editFileName_->setObjectName(QStringLiteral("EditFileName"));
@@ -93,7 +88,8 @@ TFormSave::TFormSave(std::vector<std::string> oldDirs, QWidget* parent)
     layout->addWidget(buttons);
     SetUpFrame({.HelpContext = HilfeKontextHauptfenster, .DefaultSize = {600, 440}}, nullptr);
 
-    for (const std::string& folder : oldDirs_) cbOldDirs_->addItem(QFile::decodeName(QByteArray::fromStdString(folder)));
+    for (const std::string& folder : oldDirs_)
+        cbOldDirs_->addItem(QFile::decodeName(QByteArray::fromStdString(folder)));
     if (cbOldDirs_->count() > 0) cbOldDirs_->setCurrentIndex(0);
 
     connect(cbOldDirs_, &QComboBox::activated, this, &TFormSave::OldDirChosen);
@@ -134,8 +130,7 @@ void TFormSave::accept()
         editFileName_->setFocus();
         return;
     case TSaveNameKind::File:
-    case TSaveNameKind::Empty:
-        break;
+    case TSaveNameKind::Empty: break;
     }
     QDialog::accept();
 }

@@ -64,10 +64,7 @@ std::string HilfeDateiPfad()
     return (Folders().empty() ? std::string() : Folders().front()) + kHilfeDatei;
 }
 
-bool HilfeAufrufen(int context)
-{
-    return DocExec(HilfeDateiPfad() + "#" + std::to_string(context), 3);
-}
+bool HilfeAufrufen(int context) { return DocExec(HilfeDateiPfad() + "#" + std::to_string(context), 3); }
 
 void SetHilfeKontext(QWidget* window, int context)
 {

@@ -25,10 +25,7 @@ void Prepare(QDialog& window, const std::string& title, int helpContext)
 
 }  // namespace
 
-int THistOpenDialog::RunWindow(QDialog& window)
-{
-    return window.exec();
-}
+int THistOpenDialog::RunWindow(QDialog& window) { return window.exec(); }
 
 bool THistOpenDialog::Execute(TBetterMemIniFile* ini, const std::string& section, QWidget* parent)
 {
@@ -46,10 +43,7 @@ bool THistOpenDialog::Execute(TBetterMemIniFile* ini, const std::string& section
     return confirmed && !FileName.empty();
 }
 
-int THistSaveDialog::RunWindow(QDialog& window)
-{
-    return window.exec();
-}
+int THistSaveDialog::RunWindow(QDialog& window) { return window.exec(); }
 
 bool THistSaveDialog::Execute(TBetterMemIniFile* ini, const std::string& section, QWidget* parent)
 {

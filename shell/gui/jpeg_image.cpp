@@ -5,10 +5,10 @@
 #include "shell/gui/jpeg_image.h"
 
 #include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE declared first
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <cstdio>  // jpeglib.h needs FILE declared first
 
 #include <jpeglib.h>
 
@@ -20,10 +20,7 @@ struct ErrorManager {
     std::jmp_buf Jump;
 };
 
-void ExitByJump(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->Jump, 1);
-}
+void ExitByJump(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->Jump, 1); }
 
 void Silent(j_common_ptr /*info*/) {}
 
@@ -32,13 +29,13 @@ struct Decoded {
     unsigned char* Pixels = nullptr;  // malloc'ed, Width * Height * Components bytes
     unsigned Width = 0;
     unsigned Height = 0;
-    int Components = 0;  // 3 RGB, 4 CMYK
+    int Components = 0;     // 3 RGB, 4 CMYK
     bool Inverted = false;  // Adobe CMYK is stored inverted
 };
 
 // Plain C work only: every object the jump may leave is reached through pointers.
-bool DecodeInto(const unsigned char* data, unsigned long size, jpeg_decompress_struct* info,
-                ErrorManager* errors, Decoded* out)
+bool DecodeInto(const unsigned char* data, unsigned long size, jpeg_decompress_struct* info, ErrorManager* errors,
+                Decoded* out)
 {
     info->err = jpeg_std_error(&errors->Base);
     errors->Base.error_exit = ExitByJump;
@@ -106,8 +103,7 @@ QImage DecodeJpeg(const std::string& bytes)
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     Decoded decoded;
-    if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &info, &errors,
-                    &decoded))
+    if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &info, &errors, &decoded))
         return {};
     QImage image = decoded.Width > 0 && decoded.Height > 0 ? ToImage(decoded) : QImage();
     std::free(decoded.Pixels);

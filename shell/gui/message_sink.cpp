@@ -16,8 +16,8 @@ QString MessageBoxText(const std::string& message)
 
 void TMessageBoxSink::Show(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pendrix"), MessageBoxText(message),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pendrix"), MessageBoxText(message), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

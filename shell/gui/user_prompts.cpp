@@ -10,8 +10,8 @@
 namespace pendrix {
 TAntwort TDialogPrompts::JaNeinAbbrechen(QWidget* parent, const std::string& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Pendrix"), MessageBoxText(question),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pendrix"), MessageBoxText(question), QMessageBox::NoButton,
+                    parent);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -25,8 +25,8 @@ TAntwort TDialogPrompts::JaNeinAbbrechen(QWidget* parent, const std::string& que
 
 bool TDialogPrompts::JaNein(QWidget* parent, const std::string& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Pendrix"), MessageBoxText(question),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pendrix"), MessageBoxText(question), QMessageBox::NoButton,
+                    parent);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);

@@ -9,8 +9,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
@@ -66,9 +66,9 @@ void CaptionFits(QWidget* window)
     // A layout that fixes the window's size to its contents (as Qt's input dialog has) would
     // take the width back.
     if (QLayout* layout = window->layout();
-        layout != nullptr && (layout->sizeConstraint() == QLayout::SetMinAndMaxSize ||
-                              layout->sizeConstraint() == QLayout::SetFixedSize ||
-                              layout->sizeConstraint() == QLayout::SetMinimumSize))
+        layout != nullptr &&
+        (layout->sizeConstraint() == QLayout::SetMinAndMaxSize || layout->sizeConstraint() == QLayout::SetFixedSize ||
+         layout->sizeConstraint() == QLayout::SetMinimumSize))
         layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     if (window->minimumWidth() < wanted) window->setMinimumWidth(wanted);
     if (window->width() < wanted) window->resize(wanted, window->height());

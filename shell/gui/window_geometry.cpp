@@ -11,10 +11,7 @@ namespace pendrix {
 
 namespace {
 
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool OnSomeScreen(const QRect& rect)
 {

@@ -1,11 +1,11 @@
 #include "shell/gui/window_registry.h"
 
 #include "dialogs/gui/form_einheit.h"
+#include "dialogs/gui/form_import.h"
 #include "dialogs/gui/form_loeschen.h"
 #include "dialogs/gui/form_neues_tagebuch.h"
 #include "dialogs/gui/form_option.h"
 #include "dialogs/gui/form_person.h"
-#include "dialogs/gui/form_import.h"
 #include "dialogs/gui/form_rechner.h"
 #include "dialogs/gui/form_schuhverwaltung.h"
 #include "dialogs/gui/form_strecken.h"
@@ -20,10 +20,7 @@
 
 namespace pendrix {
 
-void TFensterRegister::Registrieren(TBefehl befehl, TFensterOeffner oeffner)
-{
-    oeffner_[befehl] = std::move(oeffner);
-}
+void TFensterRegister::Registrieren(TBefehl befehl, TFensterOeffner oeffner) { oeffner_[befehl] = std::move(oeffner); }
 
 const TFensterOeffner* TFensterRegister::Oeffner(TBefehl befehl) const
 {
@@ -41,7 +38,8 @@ TFensterRegister ProgrammFenster()
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);
     fenster.Registrieren(TBefehl::Trainingsplan, TrainingOeffnen);
     fenster.Registrieren(TBefehl::Grafisch, GrafikOeffnen);
-    fenster.Registrieren(TBefehl::Umrechner, [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
+    fenster.Registrieren(TBefehl::Umrechner,
+                         [](TAppContext& ctx, QWidget* parent) { RechnerOeffnen(ctx.Ini, parent); });
     fenster.Registrieren(TBefehl::Person, [](TAppContext& ctx, QWidget* parent) { PersonBearbeiten(ctx, parent); });
     fenster.Registrieren(TBefehl::NeuesTagebuch, NeuesTagebuchOeffnen);
     fenster.Registrieren(TBefehl::BereicheLoeschen, LoeschenOeffnen);

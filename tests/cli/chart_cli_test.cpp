@@ -35,12 +35,9 @@ TEST(ChartCli, PrintsThePointsAndTheScale)
 {
     const test::ProgramResult wochen = Chart(Mit(kWochenZeit, {"--points"}));
     ASSERT_EQ(wochen.status, 0) << wochen.err;
-    EXPECT_EQ(wochen.out, "03.01.05-09.01.05\t1:35:00 h\n"
-                          "10.01.05-16.01.05\t0:30:00 h\n"
-                          "17.01.05-23.01.05\t0:00:00 h\n"
-                          "24.01.05-30.01.05\t0:00:00 h\n"
-                          "31.01.05-01.02.05\t1:25:00 h\n"
-                          "Skala\t0:20:00\t1:05:00\t1:50:00\n");
+    EXPECT_EQ(
+        wochen.out,
+        "03.01.05-09.01.05\t1:35:00 h\n" "10.01.05-16.01.05\t0:30:00 h\n" "17.01.05-23.01.05\t0:00:00 h\n" "24.01.05-30.01.05\t0:00:00 h\n" "31.01.05-01.02.05\t1:25:00 h\n" "Skala\t0:20:00\t1:05:00\t1:50:00\n");
 
     const test::ProgramResult tage = Chart({"--nach", "1", "--pro", "2", "--massstab", "0", "--als", "1", "--from",
                                             "04.01.2005", "--to", "20.01.2005", "--points"});
@@ -51,10 +48,8 @@ TEST(ChartCli, PrintsThePointsAndTheScale)
 TEST(ChartCli, NamesThePointUnderThePointer)
 {
     EXPECT_EQ(Chart(Mit(kWochenZeit, {"--at", "100,200"})).out, "1:35:00 h: 03.01.05-09.01.05\n");
-    EXPECT_EQ(Chart(Mit(kWochenZeit, {"--at", "100,200", "--size", "1000x400"})).out,
-              "1:35:00 h: 03.01.05-09.01.05\n");
-    EXPECT_EQ(Chart(Mit(kWochenZeit, {"--at", "370,100", "--size", "400x200"})).out,
-              "1:25:00 h: 31.01.05-01.02.05\n");
+    EXPECT_EQ(Chart(Mit(kWochenZeit, {"--at", "100,200", "--size", "1000x400"})).out, "1:35:00 h: 03.01.05-09.01.05\n");
+    EXPECT_EQ(Chart(Mit(kWochenZeit, {"--at", "370,100", "--size", "400x200"})).out, "1:25:00 h: 31.01.05-01.02.05\n");
     const test::ProgramResult draussen = Chart(Mit(kWochenZeit, {"--at", "10,200"}));
     EXPECT_EQ(draussen.status, 0);
     EXPECT_EQ(draussen.out, "\n");

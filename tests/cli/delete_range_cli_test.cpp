@@ -23,12 +23,18 @@ TEST(CliDeleteRange, DeletesWhatIsTickedPrintsTheResultAndSaves)
         const char* bestand;  // the start of check's summary of the saved diary
     };
     const Fall faelle[] = {
-        {"remarks and units of the first day", {"--from", "05.02.2005", "--to", "05.02.2005", "--remarks", "--units"},
-         "Gel\xc3\xb6scht: Bemerkungen: 1, \xc3\x9c" "bungseinheiten: 1, Planeinheiten: 0\n", "Einheiten: 1"},
-        {"plan units, both ends inclusive", {"--plan", "--from", "01.03.2005", "--to", "02.03.2005"},
-         "Gel\xc3\xb6scht: Bemerkungen: 0, \xc3\x9c" "bungseinheiten: 0, Planeinheiten: 2\n", "Einheiten: 2"},
-        {"from after to", {"--from", "31.12.2005", "--to", "01.01.2005", "--units", "--plan", "--remarks"},
-         "Gel\xc3\xb6scht: Bemerkungen: 0, \xc3\x9c" "bungseinheiten: 0, Planeinheiten: 0\n", "Einheiten: 2"},
+        {"remarks and units of the first day",
+         {"--from", "05.02.2005", "--to", "05.02.2005", "--remarks", "--units"},
+         "Gel\xc3\xb6scht: Bemerkungen: 1, \xc3\x9c" "bungseinheiten: 1, Planeinheiten: 0\n",
+         "Einheiten: 1"},
+        {"plan units, both ends inclusive",
+         {"--plan", "--from", "01.03.2005", "--to", "02.03.2005"},
+         "Gel\xc3\xb6scht: Bemerkungen: 0, \xc3\x9c" "bungseinheiten: 0, Planeinheiten: 2\n",
+         "Einheiten: 2"},
+        {"from after to",
+         {"--from", "31.12.2005", "--to", "01.01.2005", "--units", "--plan", "--remarks"},
+         "Gel\xc3\xb6scht: Bemerkungen: 0, \xc3\x9c" "bungseinheiten: 0, Planeinheiten: 0\n",
+         "Einheiten: 2"},
     };
     for (const Fall& f : faelle) {
         TempDir dir;
@@ -49,8 +55,8 @@ TEST(CliDeleteRange, PlanUnitsGoWhenTheirDayIsInTheRange)
 {
     TempDir dir;
     const std::string aus = dir.File("neu.LTB");
-    const test::ProgramResult r = RunCli(
-        {"delete-range", FixturePath("diaries/full.LTB"), "--from", "02.03.2005", "--to", "02.03.2005", "--plan", "-o", aus});
+    const test::ProgramResult r = RunCli({"delete-range", FixturePath("diaries/full.LTB"), "--from", "02.03.2005",
+                                          "--to", "02.03.2005", "--plan", "-o", aus});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string gespeichert = test::ReadFileBytes(aus);
     EXPECT_NE(gespeichert.find("Dt=20050301000000\r\n"), std::string::npos);

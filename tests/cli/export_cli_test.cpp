@@ -16,10 +16,9 @@ test::ProgramResult RunCli(const std::vector<std::string>& args) { return test::
 TEST(CliExport, WritesThePageToStandardOutput)
 {
     test::TempDir dir;
-    test::WriteFileBytes(dir.File("beispiel.LTB"),
-                         "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\n#E\r\nDt=20050103\r\nD=3725\r\nA=DL\r\nSL=10500\r\n"
-                         "Pu=140\r\n#E\r\nDt=20050104\r\nA=Tempo_Lauf\r\nDe=3 {Z} 1000 m\r\nSB=Kanal~nBr\xfc" "cke\r\n"
-                         "G=72000\r\nBm=<i>Wind</i> 5 < 6\r\n");
+    test::WriteFileBytes(
+        dir.File("beispiel.LTB"),
+        "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\n#E\r\nDt=20050103\r\nD=3725\r\nA=DL\r\nSL=10500\r\n" "Pu=140\r\n#E\r\nDt=20050104\r\nA=Tempo_Lauf\r\nDe=3 {Z} 1000 m\r\nSB=Kanal~nBr\xfc" "cke\r\n" "G=72000\r\nBm=<i>Wind</i> 5 < 6\r\n");
     const test::ProgramResult r = RunCli({"export", dir.File("beispiel.LTB")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(test::SameLines(ReadFileBytes(FixturePath("reports/export_beispiel.htm")), r.out));
@@ -45,10 +44,9 @@ TEST(CliExport, FailuresAndWrongUsage)
     EXPECT_EQ(fehlt.status, 1);
     EXPECT_EQ(fehlt.err, "Konnte " + dir.File("x/t.htm") + " nicht anlegen.\n");
     EXPECT_EQ(RunCli({"export", dir.File("fehlt.LTB")}).status, 1);
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"export"},
-                                                 std::vector<std::string>{"export", "a.LTB", "b.LTB"},
-                                                 std::vector<std::string>{"export", "a.LTB", "-o"},
-                                                 std::vector<std::string>{"export", "a.LTB", "--html"}})
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"export"}, std::vector<std::string>{"export", "a.LTB", "b.LTB"},
+          std::vector<std::string>{"export", "a.LTB", "-o"}, std::vector<std::string>{"export", "a.LTB", "--html"}})
         EXPECT_EQ(RunCli(args).status, 2) << args.back();
 }
 

@@ -32,10 +32,10 @@ TEST(CliMarkup, ConvertsAFileIntoAnotherFile)
 
 TEST(CliMarkup, WritesTheDocumentHeadAndFootWithATitle)
 {
-    const Result r = RunMarkup({"--title", "Wochen\xfc" "bersicht", "--page-color", "#FFFFFF", "--table-color",
-                                "#FFEADF", "--header-color", "#FFE0CF", "--head-line",
-                                "<meta name=\"generator\" content=\"Pendrix\">"},
-                               Fixture("wochen.mkp"));
+    const Result r =
+        RunMarkup({"--title", "Wochen\xfc" "bersicht", "--page-color", "#FFFFFF", "--table-color", "#FFEADF",
+                   "--header-color", "#FFE0CF", "--head-line", "<meta name=\"generator\" content=\"Pendrix\">"},
+                  Fixture("wochen.mkp"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(test::SameLines(ReadFileBytes(Fixture("wochen_document.htm")), r.out));
 }

@@ -35,8 +35,8 @@ TEST(OverviewCli, WritesThePagesAsTheWindowDoes)
 {
     TempDir dir;
     WriteFileBytes(dir.File("ZRT.INI"), "[HTMLlayout]\r\nBg=#000080\r\nStyleanw=<style>td {padding:2px}</style>\r\n");
-    for (const auto& [art, golden] : {std::pair{"weeks", "reports/januar_wochen.htm"},
-                                      std::pair{"months", "reports/januar_monate.htm"}}) {
+    for (const auto& [art, golden] :
+         {std::pair{"weeks", "reports/januar_wochen.htm"}, std::pair{"months", "reports/januar_monate.htm"}}) {
         const std::string out = dir.File("SEITE.HTM");
         const test::ProgramResult r = Overview(art, {"--ini", dir.File("ZRT.INI"), "-o", out});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -59,15 +59,11 @@ TEST(OverviewCli, PrintsTheGridWithTheChosenRangeAndColumns)
         {"weeks from a Wednesday without kg",
          "weeks",
          {"--grid", "--from", "05.01.2005", "--to", "18.01.2005", "--no-weight"},
-         "Woche\tkm\tZeit\tL\xc3\xa4ufe\tGP\n"
-         "05.01.05-09.01.05\t8,00\t0:45:00\t1\t49\n"
-         "10.01.05-16.01.05\t21,10\t0:30:00\t2\t\n17.01.05-18.01.05\t0,00\t0:00:00\t0\t\n"
-         "Summe\t29,10\t1:15:00\t3\t49\nSchnitt\t9,70\t0:25:00\t1,00\t49\n"},
+         "Woche\tkm\tZeit\tL\xc3\xa4ufe\tGP\n" "05.01.05-09.01.05\t8,00\t0:45:00\t1\t49\n" "10.01.05-16.01.05\t21,10\t0:30:00\t2\t\n17.01.05-18.01.05\t0,00\t0:00:00\t0\t\n" "Summe\t29,10\t1:15:00\t3\t49\nSchnitt\t9,70\t0:25:00\t1,00\t49\n"},
         {"months without kg and GP",
          "months",
          {"--grid", "--no-weight", "--no-gp", "--from", "15.01.2005"},
-         "Monat\tkm\tZeit\tL\xc3\xa4ufe\n1/2005\t33,10\t1:00:00\t2\n2/2005\t5,00\t0:25:00\t1\n"
-         "Summe\t38,10\t1:25:00\t3\nSchnitt\t19,05\t0:42:30\t1,50\n"},
+         "Monat\tkm\tZeit\tL\xc3\xa4ufe\n1/2005\t33,10\t1:00:00\t2\n2/2005\t5,00\t0:25:00\t1\n" "Summe\t38,10\t1:25:00\t3\nSchnitt\t19,05\t0:42:30\t1,50\n"},
     };
     for (const Fall& f : faelle) {
         const test::ProgramResult r = Overview(f.art, f.more);
@@ -87,8 +83,8 @@ TEST(ShoesCli, PrintsTheShoeGrid)
     const Fall faelle[] = {
         {"the whole diary",
          {},
-         titel + "Asics Nimbus\t10,00\t32,15%\t0:50:00\t100,00%\t1\t03.01.2005\t03.01.2005\n"
-                 "Saucony Ride\t21,10\t67,85%\t0:00:00\t0,00%\t1\t15.01.2005\t15.01.2005\n"},
+         titel +
+             "Asics Nimbus\t10,00\t32,15%\t0:50:00\t100,00%\t1\t03.01.2005\t03.01.2005\n" "Saucony Ride\t21,10\t67,85%\t0:00:00\t0,00%\t1\t15.01.2005\t15.01.2005\n"},
         {"excluded up to the last use of the first",
          {"--exclude-until", "03.01.2005"},
          titel + "Saucony Ride\t21,10\t100,00%\t0:00:00\t0,00%\t1\t15.01.2005\t15.01.2005\n"},

@@ -19,13 +19,13 @@ class PlanCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tagebuch = test::Tagebuch({test::Einheit("20060206000000", 1500, 5000),
-                                   test::Einheit("20060206000000", 2400, 7000),
-                                   test::Einheit("20060209000000", [](TEinheit& e) {
-                                       e.Dauer = 3510;
-                                       e.Streckenlaenge = 10500;
-                                       e.Art = "Lockerer D\xfcL";
-                                   })});
+        tagebuch =
+            test::Tagebuch({test::Einheit("20060206000000", 1500, 5000), test::Einheit("20060206000000", 2400, 7000),
+                            test::Einheit("20060209000000", [](TEinheit& e) {
+                                e.Dauer = 3510;
+                                e.Streckenlaenge = 10500;
+                                e.Art = "Lockerer D\xfcL";
+                            })});
         tagebuch.Plan = {{"20060207", 3930, 1234567, "Tempo"}, {"20060212", 0, 21100, "{Z}Lang"}};
         tagebuch.Person.CountdownAktiv = true;
         tagebuch.Person.Wettkampfdatum = "20060305000000";
@@ -73,14 +73,7 @@ TEST_F(PlanCliTest, PrintsTheRowsOfTheWeekAsTheGridShowsThem)
     const test::ProgramResult r = Plan({"--week", "08.02.2006"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string erwartet =
-        "Mo, 06.02.2006\t20060206\t2x; 12 km; 1:05:00 h\t\t\t\n"
-        "Di, 07.02.2006\t20060207\t\t1234,57\t1:05:30\tTempo\n"
-        "Mi, 08.02.2006\t20060208\t\t\t\t\n"
-        "Do, 09.02.2006\t20060209\tLockerer D\xc3\xbcL; 10,5 km; 0:58:30 h\t\t\t\n"
-        "Fr, 10.02.2006\t20060210\t\t\t\t\n"
-        "Sa, 11.02.2006\t20060211\t\t\t\t\n"
-        "So, 12.02.2006\t20060212\t\t21,1\t\t{Z}Lang\n"
-        "Noch 3 Wochen\t\tL\xc3\xa4ufe: 3; 22,5 km; 2:03:30 h\t1255,67\t1:05:30\tL\xc3\xa4ufe: 2\n";
+        "Mo, 06.02.2006\t20060206\t2x; 12 km; 1:05:00 h\t\t\t\n" "Di, 07.02.2006\t20060207\t\t1234,57\t1:05:30\tTempo\n" "Mi, 08.02.2006\t20060208\t\t\t\t\n" "Do, 09.02.2006\t20060209\tLockerer D\xc3\xbcL; 10,5 km; 0:58:30 h\t\t\t\n" "Fr, 10.02.2006\t20060210\t\t\t\t\n" "Sa, 11.02.2006\t20060211\t\t\t\t\n" "So, 12.02.2006\t20060212\t\t21,1\t\t{Z}Lang\n" "Noch 3 Wochen\t\tL\xc3\xa4ufe: 3; 22,5 km; 2:03:30 h\t1255,67\t1:05:30\tL\xc3\xa4ufe: 2\n";
     EXPECT_EQ(r.out, erwartet);
 
     const test::ProgramResult anders = Plan({"--week", "12.02.2006", "--countdown", "19.02.2006", "--weeks", "1"});

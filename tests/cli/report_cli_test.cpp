@@ -47,11 +47,9 @@ TEST(ReportCli, WithoutOutputFileWritesToStandardOutput)
 TEST(ReportCli, TakesColoursStyleLinesAndReportSettingsFromTheSettingsFile)
 {
     TempDir dir;
-    WriteFileBytes(dir.File("ZRT.INI"),
-                   "[HTMLlayout]\r\nBg=#000080\r\nTabBg=White\r\nStyleanw=h1 {color:red}\r\n"
-                   "[Bericht]\r\nVon=20050110000000\r\nBis=20050115000000\r\nStil=1\r\nTitel=Meine L\xe4ufe\r\n"
-                   "Filter=0\r\nMitWochentag=0\r\n\xdc" "berschrift=Ab &von\r\n"
-                   "[Berichtsbestandteile]\r\n0=0\r\n1=0\r\n2=0\r\n3=0\r\n4=0\r\n11=0\r\n12=0\r\n13=0\r\n");
+    WriteFileBytes(
+        dir.File("ZRT.INI"),
+        "[HTMLlayout]\r\nBg=#000080\r\nTabBg=White\r\nStyleanw=h1 {color:red}\r\n" "[Bericht]\r\nVon=20050110000000\r\nBis=20050115000000\r\nStil=1\r\nTitel=Meine L\xe4ufe\r\n" "Filter=0\r\nMitWochentag=0\r\n\xdc" "berschrift=Ab &von\r\n" "[Berichtsbestandteile]\r\n0=0\r\n1=0\r\n2=0\r\n3=0\r\n4=0\r\n11=0\r\n12=0\r\n13=0\r\n");
     const test::ProgramResult r = Report({"--ini", dir.File("ZRT.INI")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath("reports/januar_ini.htm")), r.out));
@@ -70,7 +68,8 @@ TEST(ReportCli, OptionsOverrideTheSettings)
     EXPECT_NE(html.find("<h1><b><u>H 01.02.2005</b></u></h1>"), std::string::npos) << html;
     EXPECT_NE(html.find("<tr><td>03.01.05</td><td>Lockerer DL</td></tr>"), std::string::npos) << html;
     EXPECT_EQ(html.find("10.01.05"), std::string::npos) << "the type is compared exactly";
-    EXPECT_NE(html.find("<tr><td>01.02.05</td><td>Lockerer DL</td></tr>"), std::string::npos) << "the period runs to the last unit";
+    EXPECT_NE(html.find("<tr><td>01.02.05</td><td>Lockerer DL</td></tr>"), std::string::npos)
+        << "the period runs to the last unit";
 }
 
 TEST(ReportCli, RefusesWrongUsage)

@@ -110,8 +110,7 @@ TEST(ReadDateText, TextsThatAreNoDateOfTheField)
         {"empty", "  ", TDateReadResult::Empty},
     };
     const TDateTime february{2026, 2, 10, 0, 0, 0};
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadDateText(c.Text, february, kFrom, kTo).Result, c.Want) << c.Name;
+    for (const auto& c : cases) EXPECT_EQ(ReadDateText(c.Text, february, kFrom, kTo).Result, c.Want) << c.Name;
 }
 
 TEST(ReadDateText, WhatTheUserIsTold)

@@ -104,14 +104,26 @@ TEST(NumEditKeyFilter, NumberForm)
         {"Decimals limits the fraction at the end", km, "12,34|", "56", {"12,345|", "12,345|"}},
         {"Decimals limits the fraction right behind the point", km, "12,|345", "9", {"12,|345"}},
         {"Decimals limits the fraction inside it", km, "12,3|45", "9", {"12,3|45"}},
-        {"negative Decimals allow any fraction", Number(4, -1), "1,|", "2345678", {"1,2|", "1,23|", "1,234|", "1,2345|", "1,23456|", "1,234567|", "1,2345678|"}},
+        {"negative Decimals allow any fraction",
+         Number(4, -1),
+         "1,|",
+         "2345678",
+         {"1,2|", "1,23|", "1,234|", "1,2345|", "1,23456|", "1,234567|", "1,2345678|"}},
         {"Digits limits the integer part", km, "123|", "45", {"1234|", "1234|"}},
         {"a decimal point still follows a full integer part", km, "1234|", ",5", {"1234,|", "1234,5|"}},
         {"Digits counts the integer part, not the caret", km, "123|4,5", "9", {"123|4,5"}},
         {"a digit enters a short integer part before the point", km, "12|,5", "3", {"123|,5"}},
-        {"the minus sign does not count as a digit", signedKm, "|", "-12345", {"-|", "-1|", "-12|", "-123|", "-1234|", "-1234|"}},
+        {"the minus sign does not count as a digit",
+         signedKm,
+         "|",
+         "-12345",
+         {"-|", "-1|", "-12|", "-123|", "-1234|", "-1234|"}},
         {"a minus sign in front of a full integer part is cancelled", signedKm, "|1234", "-", {"|1234"}},
-        {"negative Digits allow any integer part", Number(-1, 0), "|", "1234567", {"1|", "12|", "123|", "1234|", "12345|", "123456|", "1234567|"}},
+        {"negative Digits allow any integer part",
+         Number(-1, 0),
+         "|",
+         "1234567",
+         {"1|", "12|", "123|", "1234|", "12345|", "123456|", "1234567|"}},
         {"pulse: three digits, no fraction", pulse, "|", "1456", {"1|", "14|", "145|", "145|"}},
     };
     for (const TypingCase& c : cases) RunTyping(c);
@@ -133,7 +145,11 @@ TEST(NumEditKeyFilter, DurationForm)
     const TUlNumSettings hm = Time(ulNumHourMin);
     const TUlNumSettings ms = Time(ulNumMinSec);
     const TypingCase cases[] = {
-        {"hours, minutes and seconds", hms, "|", "1:05:30", {"1|", "1:|", "1:0|", "1:05|", "1:05:|", "1:05:3|", "1:05:30|"}},
+        {"hours, minutes and seconds",
+         hms,
+         "|",
+         "1:05:30",
+         {"1|", "1:|", "1:0|", "1:05|", "1:05:|", "1:05:3|", "1:05:30|"}},
         {"backspace passes", hms, "1:05|", BS, {"1:0|"}},
         {"other characters are cancelled", hms, "1|", ",.-a ", {"1|", "1|", "1|", "1|", "1|"}},
         {"a digit after a lone 0 replaces it", hms, "|", "05", {"0|", "5|"}},
@@ -236,9 +252,11 @@ TEST(NumEditValue, TextSurvivesReadingAndWriting)
         TUlNumSettings Settings;
         std::string Text;
     } cases[] = {
-        {Number(4, 3), "12,345"},        {Number(4, 3), "0,001"},         {Number(7, 4), "-9999999,9999"},
-        {Number(4, 2, '.'), "72.25"},    {Time(ulnumHourMinSec), "0:00:59"}, {Time(ulnumHourMinSec), "123:45:06"},
-        {Time(ulNumHourMin), "7:08"},    {Time(ulNumMinSec), "4:59"},     {Time(ulNumMinSec), "125:00"},
+        {Number(4, 3), "12,345"},           {Number(4, 3), "0,001"},
+        {Number(7, 4), "-9999999,9999"},    {Number(4, 2, '.'), "72.25"},
+        {Time(ulnumHourMinSec), "0:00:59"}, {Time(ulnumHourMinSec), "123:45:06"},
+        {Time(ulNumHourMin), "7:08"},       {Time(ulNumMinSec), "4:59"},
+        {Time(ulNumMinSec), "125:00"},
     };
     for (const auto& c : cases) {
         const long double v = NumEditTextToValue(c.Settings, c.Text);

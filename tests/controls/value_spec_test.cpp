@@ -140,8 +140,10 @@ TEST(GridCellKey, ResultOfOneKey)
     EXPECT_EQ(GridCellKey(choice, "a", 'x', D), (TGridKeyResult{0, std::nullopt, true}));
     EXPECT_EQ(GridCellKey(ParseValueSpec("B"), "+", 'j', D), (TGridKeyResult{0, "+", false}));
     EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-999,3"), "1", '.', D), (TGridKeyResult{',', std::nullopt, false}));
-    EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-100"), "10", kKeyEnter, D), (TGridKeyResult{kKeyEnter, std::nullopt, false}));
-    EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-100"), "10", kKeyEscape, D), (TGridKeyResult{kKeyEscape, std::nullopt, false}));
+    EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-100"), "10", kKeyEnter, D),
+              (TGridKeyResult{kKeyEnter, std::nullopt, false}));
+    EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-100"), "10", kKeyEscape, D),
+              (TGridKeyResult{kKeyEscape, std::nullopt, false}));
     EXPECT_EQ(GridCellKey(ParseValueSpec("Z,0-100"), "100", '1', D), (TGridKeyResult{0, "100", false}));
     EXPECT_EQ(GridCellKey(ParseValueSpec("H,00:00:00"), "1", '.', D), (TGridKeyResult{}));
 }

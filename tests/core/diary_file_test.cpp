@@ -84,9 +84,7 @@ TEST(DiaryWriting, WritesEveryFieldInTheFileOrder)
 TEST(DiaryWriting, EmptyDiaryHasPersonKeysAndFourFreeFieldSections)
 {
     const std::string want =
-        "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\nVorname=\r\nNachname=\r\nGewicht=0\r\nGroesse=0\r\n"
-        "Geburtsdatum=\r\nMaximalpuls=0\r\nWettkampfdatum=\r\nWarnwochen=0\r\n#SCHUHE\r\n#GREIFART\r\n"
-        "#F 1\r\n#F 2\r\n#F 3\r\n#F 4\r\n";
+        "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\nVorname=\r\nNachname=\r\nGewicht=0\r\nGroesse=0\r\n" "Geburtsdatum=\r\nMaximalpuls=0\r\nWettkampfdatum=\r\nWarnwochen=0\r\n#SCHUHE\r\n#GREIFART\r\n" "#F 1\r\n#F 2\r\n#F 3\r\n#F 4\r\n";
     EXPECT_TRUE(SameLines(want, TagebuchText(TLauftagebuch{})));
 }
 
@@ -179,15 +177,9 @@ TEST(DiaryWriting, FreeValuesHaveFourDecimalsWithAPoint)
 
 // ---- reading ---------------------------------------------------------------------------
 
-TEST(DiaryReading, ReadsEveryField)
-{
-    EXPECT_EQ(Load(Fixture("full.LTB")), FullDiary());
-}
+TEST(DiaryReading, ReadsEveryField) { EXPECT_EQ(Load(Fixture("full.LTB")), FullDiary()); }
 
-TEST(DiaryReading, FilesWithLfOnlyReadLikeCrLfFiles)
-{
-    EXPECT_EQ(Load(Fixture("full_lf.LTB")), FullDiary());
-}
+TEST(DiaryReading, FilesWithLfOnlyReadLikeCrLfFiles) { EXPECT_EQ(Load(Fixture("full_lf.LTB")), FullDiary()); }
 
 TEST(DiaryReading, ContinuedLinesAreJoinedBeforeDecoding)
 {
@@ -200,8 +192,8 @@ TEST(DiaryReading, ContinuedLinesAreJoinedBeforeDecoding)
 
 TEST(DiaryReading, ContinuationLinesAreNeverKeysOrMarkers)
 {
-    const std::string text = "ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\nBm=eins~e\r\n#P~e\r\nD=5~e\r\n## nein\r\n"
-                             "D=7\r\n";
+    const std::string text =
+        "ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\nBm=eins~e\r\n#P~e\r\nD=5~e\r\n## nein\r\n" "D=7\r\n";
     TLauftagebuch t;
     std::string fehler;
     ASSERT_TRUE(TagebuchAusText(text, t, fehler));
@@ -216,31 +208,46 @@ TEST(DiaryReading, DecodingLeavesUnknownEscapesAlone)
         const char* line;
         std::string want;
     } cases[] = {
-        {"Bm=~x~", "~x~"},
-        {"Bm=~~t", "~~"},
-        {"Bm=~tn", "~n"},
-        {"Bm=a~n~n", "a\r\n\r\n"},
-        {"Bm=~e~", "~e~"},
+        {"Bm=~x~", "~x~"}, {"Bm=~~t", "~~"}, {"Bm=~tn", "~n"}, {"Bm=a~n~n", "a\r\n\r\n"}, {"Bm=~e~", "~e~"},
     };
     for (const Case& c : cases) {
         TLauftagebuch t;
         std::string fehler;
-        ASSERT_TRUE(TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\n") + c.line + "\r\n", t,
-                                    fehler));
+        ASSERT_TRUE(
+            TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\n") + c.line + "\r\n", t, fehler));
         EXPECT_EQ(t.Einheiten.at(0).Bemerkung, c.want) << c.line;
     }
 }
 
 TEST(DiaryReading, FreeValuesReadLikeTheTolerantNumberReader)
 {
-    const char* values[] = {"1.5000",  "-3.2500", "0.1000", "12.3457", "3600.0000", "0.3",     "123456789012.3456",
-                            "1234567890123456.5", "-0.0000", "7",       ".5",      "5.",        "+4",      "1e3",
-                            "2,5",     "1.2.3",   "-",        "abc",     "0.0001",  "99999.9999", "1 2",     "44444444444444444444.5"};
+    const char* values[] = {"1.5000",
+                            "-3.2500",
+                            "0.1000",
+                            "12.3457",
+                            "3600.0000",
+                            "0.3",
+                            "123456789012.3456",
+                            "1234567890123456.5",
+                            "-0.0000",
+                            "7",
+                            ".5",
+                            "5.",
+                            "+4",
+                            "1e3",
+                            "2,5",
+                            "1.2.3",
+                            "-",
+                            "abc",
+                            "0.0001",
+                            "99999.9999",
+                            "1 2",
+                            "44444444444444444444.5"};
     for (const char* v : values) {
         TLauftagebuch t;
         std::string fehler;
-        ASSERT_TRUE(TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\nFE.1=") + v + "\r\n", t,
-                                    fehler));
+        ASSERT_TRUE(
+            TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n#E\r\nFE.1=") + v + "\r\n", t, fehler));
         EXPECT_EQ(t.Einheiten.at(0).Frei[1], StrToFloatTolerant(v)) << v;
     }
 }
@@ -300,8 +307,7 @@ TEST(DiaryReading, ShoeGapsLeaveShoesWithEmptyNames)
 TEST(DiaryReading, SectionsThatRepeatStartTheirListsAgain)
 {
     const std::string text =
-        "ZRT 0.00 - Speicherdatei\r\n1\r\n#SCHUHE\r\n0=A\r\n1=B\r\n1=A\r\n#GREIFART\r\n0.Art=X\r\n"
-        "#SCHUHE\r\n0=C\r\n1=C\r\n2=D\r\n#GREIFART\r\n1.Puls=5\r\n";
+        "ZRT 0.00 - Speicherdatei\r\n1\r\n#SCHUHE\r\n0=A\r\n1=B\r\n1=A\r\n#GREIFART\r\n0.Art=X\r\n" "#SCHUHE\r\n0=C\r\n1=C\r\n2=D\r\n#GREIFART\r\n1.Puls=5\r\n";
     TLauftagebuch t;
     std::string fehler;
     ASSERT_TRUE(TagebuchAusText(text, t, fehler));
@@ -317,8 +323,7 @@ TEST(DiaryReading, SectionsThatRepeatStartTheirListsAgain)
 TEST(DiaryReading, DatesAreCutTo14Characters)
 {
     const std::string text =
-        "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\nGeburtsdatum=196504120000001234\r\n#E\r\nDt=200502051234567\r\n"
-        "#T\r\nDt=2005\r\n#SCHUHE\r\n0.Am= 2004030100000099\r\n";
+        "ZRT 0.00 - Speicherdatei\r\n1\r\n#P\r\nGeburtsdatum=196504120000001234\r\n#E\r\nDt=200502051234567\r\n" "#T\r\nDt=2005\r\n#SCHUHE\r\n0.Am= 2004030100000099\r\n";
     TLauftagebuch t;
     std::string fehler;
     ASSERT_TRUE(TagebuchAusText(text, t, fehler));
@@ -384,8 +389,7 @@ TEST(DiaryReading, AWrongFirstLineIsShownShortWithoutControlBytes)
         {"40 characters", std::string(40, 'y') + "\r\nmehr\r\n", "Falsche Kennung (" + std::string(40, 'y') + statt},
         {"longer line is cut", std::string(41, 'x') + "\r\n",
          "Falsche Kennung (" + std::string(40, 'x') + "\x85" + statt},
-        {"control bytes", std::string("PK\x03\x04\x00\tz\x7f\xe4", 9) + "\n",
-         "Falsche Kennung (PK????z?\xe4" + statt},
+        {"control bytes", std::string("PK\x03\x04\x00\tz\x7f\xe4", 9) + "\n", "Falsche Kennung (PK????z?\xe4" + statt},
         {"no line break for megabytes", std::string(8 * 1024 * 1024, 'z'),
          "Falsche Kennung (" + std::string(40, 'z') + "\x85" + statt},
     };

@@ -106,21 +106,31 @@ TEST(EinheitEinsortieren, MovesAUnitToItsPlaceInDateOrder)
     } cases[] = {
         {"equal to both neighbours stays",
          {{"a", 20050101}, {"b", 20050102}, {"c", 20050102}, {"d", 20050102}, {"e", 20050103}},
-         2, {"a", "b", "c", "d", "e"}, 2},
+         2,
+         {"a", "b", "c", "d", "e"},
+         2},
         {"already in order stays", {{"a", 20050101}, {"b", 20050102}, {"c", 20050103}}, 1, {"a", "b", "c"}, 1},
         {"goes after all units of an equal date",
          {{"x", 20050102}, {"a", 20050101}, {"b", 20050102}, {"c", 20050102}, {"d", 20050103}},
-         0, {"a", "b", "c", "x", "d"}, 3},
+         0,
+         {"a", "b", "c", "x", "d"},
+         3},
         {"a new last unit dated back goes after its equal dates",
          {{"a", 20050101}, {"b", 20050102}, {"c", 20050102}, {"d", 20050105}, {"x", 20050102}},
-         4, {"a", "b", "c", "x", "d"}, 3},
+         4,
+         {"a", "b", "c", "x", "d"},
+         3},
         {"later than all others is appended",
          {{"x", 20060101}, {"a", 20050101}, {"b", 20050102}, {"c", 20050103}},
-         0, {"a", "b", "c", "x"}, 3},
+         0,
+         {"a", "b", "c", "x"},
+         3},
         {"equal to the last is appended", {{"x", 20050103}, {"a", 20050101}, {"b", 20050103}}, 0, {"a", "b", "x"}, 2},
         {"earlier than all goes to the front",
          {{"a", 20050101}, {"b", 20050102}, {"c", 20050103}, {"x", 20040101}},
-         3, {"x", "a", "b", "c"}, 0},
+         3,
+         {"x", "a", "b", "c"},
+         0},
         {"of two, the smaller goes first", {{"a", 20050101}, {"x", 20040101}}, 1, {"x", "a"}, 0},
         {"of two, the larger goes last", {{"x", 20060101}, {"a", 20050101}}, 0, {"a", "x"}, 1},
         {"a single unit stays", {{"x", 20050101}}, 0, {"x"}, 0},
@@ -276,7 +286,8 @@ TEST(SchuheBereinigen, LongListsWithLongNames)
     tb.SchuheBereinigen();
     ASSERT_EQ(tb.Schuhe.size(), 700u);
     for (int k = 0; k < 700; ++k)
-        EXPECT_EQ(tb.Schuhe[static_cast<std::size_t>(k)].Name, "Ein recht langer Schuhname Nummer " + std::to_string(k));
+        EXPECT_EQ(tb.Schuhe[static_cast<std::size_t>(k)].Name,
+                  "Ein recht langer Schuhname Nummer " + std::to_string(k));
 }
 
 TLauftagebuch WithPulseTable(std::vector<TGreifArt> arten, std::int32_t maximalpuls = 190)
@@ -294,8 +305,9 @@ TEST(GreifProzent, LooksTheTypeUpTrimmedAndInAnyCase)
         const char* art;
         std::int32_t want;
     } cases[] = {
-        {"Lockerer DL", 70}, {"  lockerer dl \t", 70}, {"LOCKERER DL", 70}, {"H\xdcGELLAUF", 80},
-        {"Lockerer", 0},     {"", 0},                  {"Lockerer  DL", 0},
+        {"Lockerer DL", 70},  {"  lockerer dl \t", 70}, {"LOCKERER DL", 70},
+        {"H\xdcGELLAUF", 80}, {"Lockerer", 0},          {"", 0},
+        {"Lockerer  DL", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(tb.GreifProzent(c.art), c.want) << '"' << c.art << '"';
 }

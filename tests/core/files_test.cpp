@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -405,7 +405,11 @@ TEST(WriteFileSafely, AFailedStepLeavesTheFileAndItsBackup)
         std::string backup;
         std::vector<std::string> messages;
     } cases[] = {
-        {"cannot create", {{SaveStep::CreateTemporary, EACCES}}, false, "alt", "ganz alt",
+        {"cannot create",
+         {{SaveStep::CreateTemporary, EACCES}},
+         false,
+         "alt",
+         "ganz alt",
          {"Konnte @/lauf.LTB nicht anlegen."}},
         {"disk full at the end", {{SaveStep::SyncTemporary, ENOSPC}}, false, "alt", "ganz alt", {writeError(ENOSPC)}},
         {"final rename fails", {{SaveStep::Replace, EIO}}, false, "alt", "ganz alt", {writeError(EIO)}},

@@ -27,10 +27,8 @@ TEST(Pace, MinutesAndSecondsPerKilometre)
         std::int32_t meter;
         const char* want;
     } cases[] = {
-        {3000, 10000, "5:00 min/km"},
-        {3000, 10001, "5:00 min/km"},  // 299.97 s rounds to 300
-        {280, 1000, "4:40 min/km"},
-        {3700, 1000, "61:40 min/km"},
+        {3000, 10000, "5:00 min/km"}, {3000, 10001, "5:00 min/km"},  // 299.97 s rounds to 300
+        {280, 1000, "4:40 min/km"},   {3700, 1000, "61:40 min/km"},
         {601, 2000, "5:00 min/km"},  // 300.5 s: halves go to the even neighbour
         {603, 2000, "5:02 min/km"},  // 301.5 s
         {59, 1000, "0:59 min/km"},
@@ -108,19 +106,13 @@ TEST(GreifFormel, PointsFromPaceDistanceAndPulseReserve)
 TEST(Prognosen, ForecastsFromTheRoundedPaceAndTheExactTime)
 {
     // A pace of 4:59: 5 km and 10 km are multiples of it; the marathons scale 299 s/km.
-    EXPECT_EQ(Prognosen(10.0, 2990),
-              "12,04 km/h\r\n"
-              "auf 5 km: 24:55 min\r\n"
-              "auf 10 km: 0:49:50 h\r\n"
-              "auf Halbmarathon: 1:45:08 h\r\n"
-              "auf Marathon: 3:30:16 h");
+    EXPECT_EQ(
+        Prognosen(10.0, 2990),
+        "12,04 km/h\r\n" "auf 5 km: 24:55 min\r\n" "auf 10 km: 0:49:50 h\r\n" "auf Halbmarathon: 1:45:08 h\r\n" "auf Marathon: 3:30:16 h");
     // 299.97 s/km rounds to a pace of 5:00, but the marathons use the exact time.
-    EXPECT_EQ(Prognosen(10.001, 3000),
-              "12,00 km/h\r\n"
-              "auf 5 km: 25:00 min\r\n"
-              "auf 10 km: 0:50:00 h\r\n"
-              "auf Halbmarathon: 1:45:29 h\r\n"
-              "auf Marathon: 3:30:57 h");
+    EXPECT_EQ(
+        Prognosen(10.001, 3000),
+        "12,00 km/h\r\n" "auf 5 km: 25:00 min\r\n" "auf 10 km: 0:50:00 h\r\n" "auf Halbmarathon: 1:45:29 h\r\n" "auf Marathon: 3:30:57 h");
 }
 
 TEST(Prognosen, LongTimesCarryIntoHours)
@@ -170,39 +162,78 @@ TEST(BuildPeriods, DividesTheRange)
         const char* bis;
         std::vector<Bucket> want;
     } cases[] = {
-        {"weeks from a Wednesday to the Tuesday two weeks later", kPeriodeWochen, "20050105000000", "20050118000000",
+        {"weeks from a Wednesday to the Tuesday two weeks later",
+         kPeriodeWochen,
+         "20050105000000",
+         "20050118000000",
          {{"20050105000000", "20050109000000"},
           {"20050110000000", "20050116000000"},
           {"20050117000000", "20050118000000"}}},
-        {"weeks from a Monday to a Sunday", kPeriodeWochen, "20050110000000", "20050123000000",
+        {"weeks from a Monday to a Sunday",
+         kPeriodeWochen,
+         "20050110000000",
+         "20050123000000",
          {{"20050110000000", "20050116000000"}, {"20050117000000", "20050123000000"}}},
-        {"weeks over the turn of the year", kPeriodeWochen, "20041229000000", "20050104000000",
+        {"weeks over the turn of the year",
+         kPeriodeWochen,
+         "20041229000000",
+         "20050104000000",
          {{"20041229000000", "20050102000000"}, {"20050103000000", "20050104000000"}}},
-        {"months from the 15th of January to the 10th of March", kPeriodeMonate, "20050115000000", "20050310000000",
+        {"months from the 15th of January to the 10th of March",
+         kPeriodeMonate,
+         "20050115000000",
+         "20050310000000",
          {{"20050115000000", ""}, {"20050201000000", ""}, {"20050301000000", "20050310000000"}}},
-        {"months over the turn of the year", kPeriodeMonate, "20041220000000", "20050105000000",
+        {"months over the turn of the year",
+         kPeriodeMonate,
+         "20041220000000",
+         "20050105000000",
          {{"20041220000000", ""}, {"20050101000000", "20050105000000"}}},
-        {"months within one month", kPeriodeMonate, "20050301000000", "20050331000000",
+        {"months within one month",
+         kPeriodeMonate,
+         "20050301000000",
+         "20050331000000",
          {{"20050301000000", "20050331000000"}}},
-        {"days over a leap day", kPeriodeTage, "20040227000000", "20040301000000",
+        {"days over a leap day",
+         kPeriodeTage,
+         "20040227000000",
+         "20040301000000",
          {{"20040227000000", "20040227000000"},
           {"20040228000000", "20040228000000"},
           {"20040229000000", "20040229000000"},
           {"20040301000000", "20040301000000"}}},
-        {"weeks: start after end", kPeriodeWochen, "20050110000000", "20050101000000",
+        {"weeks: start after end",
+         kPeriodeWochen,
+         "20050110000000",
+         "20050101000000",
          {{"20050110000000", "20050101000000"}}},
-        {"months: start after end", kPeriodeMonate, "20050110000000", "20050101000000",
+        {"months: start after end",
+         kPeriodeMonate,
+         "20050110000000",
+         "20050101000000",
          {{"20050110000000", "20050101000000"}}},
-        {"days: start after end", kPeriodeTage, "20050110000000", "20050101000000",
+        {"days: start after end",
+         kPeriodeTage,
+         "20050110000000",
+         "20050101000000",
          {{"20050110000000", "20050101000000"}}},
         {"unknown mode", 0, "20050101000000", "20051231000000", {{"20050101000000", "20051231000000"}}},
         {"another unknown mode", 7, "20050101000000", "20051231000000", {{"20050101000000", "20051231000000"}}},
         // The day after 9999-12-31 has a five-digit year that sorts before the end: stop there.
-        {"days at the end of the calendar", kPeriodeTage, "99991230000000", "99999999999999",
+        {"days at the end of the calendar",
+         kPeriodeTage,
+         "99991230000000",
+         "99999999999999",
          {{"99991230000000", "99991230000000"}, {"99991231000000", "99991231000000"}}},
-        {"months at the end of the calendar", kPeriodeMonate, "99991115000000", "99999999999999",
+        {"months at the end of the calendar",
+         kPeriodeMonate,
+         "99991115000000",
+         "99999999999999",
          {{"99991115000000", ""}, {"99991201000000", "99999999999999"}}},
-        {"weeks at the end of the calendar", kPeriodeWochen, "99991229000000", "99999999999999",
+        {"weeks at the end of the calendar",
+         kPeriodeWochen,
+         "99991229000000",
+         "99999999999999",
          {{"99991229000000", "99999999999999"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Buckets(c.mode, c.von, c.bis), c.want) << c.name;
@@ -241,7 +272,6 @@ TEST(BuildPeriods, ReplacesFormerBuckets)
     ASSERT_EQ(perioden.size(), 2u);
     EXPECT_EQ(perioden[0].SummeDauer, 0);
 }
-
 
 TEST(AddUnitsToPeriods, SumsAndCountsPerBucket)
 {
@@ -349,8 +379,8 @@ TEST(AddUnitsToPeriods, FlagsStartFalse)
 TEST(AddUnitsToPeriods, UnitsOutsideTheRangeDoNotCount)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {test::Einheit("20050103000000", 100, 0), test::Einheit("20050104000000", 200, 0), test::Einheit("20050108000000", 400, 0),
-                    test::Einheit("20050109000000", 800, 0)};
+    tb.Einheiten = {test::Einheit("20050103000000", 100, 0), test::Einheit("20050104000000", 200, 0),
+                    test::Einheit("20050108000000", 400, 0), test::Einheit("20050109000000", 800, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeWochen, "20050103000000", "20050109000000");
     bool mitGewicht = false;
@@ -364,8 +394,8 @@ TEST(AddUnitsToPeriods, UnitsOutsideTheRangeDoNotCount)
 TEST(AddUnitsToPeriods, UnitsWithoutABucketAreSkipped)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {test::Einheit("20041231000000", 100, 0), test::Einheit("20050102000000", 200, 0), test::Einheit("20050201000000", 400, 0),
-                    test::Einheit("20050315000000", 800, 0)};
+    tb.Einheiten = {test::Einheit("20041231000000", 100, 0), test::Einheit("20050102000000", 200, 0),
+                    test::Einheit("20050201000000", 400, 0), test::Einheit("20050315000000", 800, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeMonate, "20050102000000", "20050201000000");
     bool mitGewicht = false;
@@ -384,8 +414,8 @@ TEST(AddUnitsToPeriods, UnitsWithoutABucketAreSkipped)
 TEST(AddUnitsToPeriods, MonthsMatchByYearAndMonth)
 {
     TLauftagebuch tb;
-    tb.Einheiten = {test::Einheit("20050131000000", 1, 0), test::Einheit("20050201000000", 2, 0), test::Einheit("20050228000000", 4, 0),
-                    test::Einheit("20050301000000", 8, 0)};
+    tb.Einheiten = {test::Einheit("20050131000000", 1, 0), test::Einheit("20050201000000", 2, 0),
+                    test::Einheit("20050228000000", 4, 0), test::Einheit("20050301000000", 8, 0)};
     TPeriodenArray perioden;
     BuildPeriods(perioden, kPeriodeMonate, "20050115000000", "20050310000000");
     bool mitGewicht = false;

@@ -22,8 +22,8 @@ std::string Mit(F append)
 // Each fast form must give the text of the general conversion it replaces.
 TEST(TextAppend, NumbersMatchTheGeneralConversion)
 {
-    for (std::int32_t wert : {1, 4, 5, 9, 10, 994, 995, 999, 1000, 1005, 1049, 1050, 10004, 10005, 42195, 99995,
-                              123456789, 2147483647}) {
+    for (std::int32_t wert :
+         {1, 4, 5, 9, 10, 994, 995, 999, 1000, 1005, 1049, 1050, 10004, 10005, 42195, 99995, 123456789, 2147483647}) {
         EXPECT_EQ(Mit([wert](std::string& o) { AppendKilometer(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 2, ','))
             << wert;
         EXPECT_EQ(Mit([wert](std::string& o) { AppendKilogramm(o, wert); }), "x" + FloatToStrSep(wert / 1000.0, 1, ','))
@@ -40,14 +40,16 @@ TEST(TextAppend, NumbersMatchTheGeneralConversion)
 
 TEST(TextAppend, FreeValuesMatchTheShortForm)
 {
-    for (double wert : {1.0, -1.0, 46.0, -0.0, 999999.0, 1000000.0, 9999999.0, 12345678.0, 999999999.0, 1e9, -1e9,
-                        123456789012.0, 0.5, -6.3, 364.9, 1234567.5, 0.1 + 0.2, 1e-9, 2.5e15, 0.1, -0.1, -0.9,
-                        9999.9, -9999.9, 10000.5, -10000.5, 99999.9, 0.05, 2.25, 12.34, 1e-300})
+    for (double wert : {1.0,    -1.0, 46.0,           -0.0,  999999.0, 1000000.0, 9999999.0, 12345678.0, 999999999.0,
+                        1e9,    -1e9, 123456789012.0, 0.5,   -6.3,     364.9,     1234567.5, 0.1 + 0.2,  1e-9,
+                        2.5e15, 0.1,  -0.1,           -0.9,  9999.9,   -9999.9,   10000.5,   -10000.5,   99999.9,
+                        0.05,   2.25, 12.34,          1e-300})
         EXPECT_EQ(Mit([wert](std::string& o) { AppendKurzzahl(o, wert); }), "x" + FloatToStrShort(wert, 7, ','))
             << wert;
     for (std::int32_t wert = -3000; wert <= 9000; wert += 3) {
         const double zehntel = wert / 10.0;
-        ASSERT_EQ(Mit([zehntel](std::string& o) { AppendKurzzahl(o, zehntel); }), "x" + FloatToStrShort(zehntel, 7, ','))
+        ASSERT_EQ(Mit([zehntel](std::string& o) { AppendKurzzahl(o, zehntel); }),
+                  "x" + FloatToStrShort(zehntel, 7, ','))
             << zehntel;
     }
 }
@@ -87,9 +89,8 @@ TEST(TextAppend, PacesOfManyRunsMatchTheGeneralConversion)
 
 TEST(TextAppend, DaysMatchTheDateDisplay)
 {
-    for (const char* datum : {"20050103000000", "20050131000000", "20000229000000", "19000228000000",
-                              "20050231000000", "00000101000000", "20051300000000", "2005010", "2005 103000000",
-                              "abcdefgh", ""}) {
+    for (const char* datum : {"20050103000000", "20050131000000", "20000229000000", "19000228000000", "20050231000000",
+                              "00000101000000", "20051300000000", "2005010", "2005 103000000", "abcdefgh", ""}) {
         for (const bool weekday : {false, true}) {
             EXPECT_EQ(Mit([&](std::string& o) { AppendTag(o, datum, weekday); }),
                       "x" + DateStrDisplay(datum, ".", 1, weekday))

@@ -13,8 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -57,11 +57,10 @@ TEST_F(FormEinheitBefehleTest, WerkzeugleisteInIhrerReihenfolge)
     TFormEinheit form(*app.ctx, 0);
     QStringList texte;
     for (QAction* a : form.Werkzeugleiste->actions()) texte << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(texte.join(QStringLiteral(", ")),
-              QString::fromUtf8("OK, Abbrechen, Neu, L\u00f6schen, Kein Schuh, |, Erste \u00dcbungseinheit, "
-                                "Schnell zur\u00fcckbl\u00e4ttern, Zur\u00fcck, Vor, Schnell vorw\u00e4rts bl\u00e4ttern, "
-                                "Letzte Einheit, Suchen, |, Strecke speichern, Strecke einf\u00fcgen..., |, Umrechner, "
-                                "Schnell speichern"));
+    EXPECT_EQ(
+        texte.join(QStringLiteral(", ")),
+        QString::fromUtf8(
+            "OK, Abbrechen, Neu, L\u00f6schen, Kein Schuh, |, Erste \u00dcbungseinheit, " "Schnell zur\u00fcckbl\u00e4ttern, Zur\u00fcck, Vor, Schnell vorw\u00e4rts bl\u00e4ttern, " "Letzte Einheit, Suchen, |, Strecke speichern, Strecke einf\u00fcgen..., |, Umrechner, " "Schnell speichern"));
 }
 
 TEST_F(FormEinheitBefehleTest, TastenkuerzelUndHinweise)
@@ -75,7 +74,8 @@ TEST_F(FormEinheitBefehleTest, TastenkuerzelUndHinweise)
     for (const Fall& f : {
              Fall{form.ActNeu, "Ctrl+N", "Neue \u00dcbungseinheit anlegen"},
              Fall{form.ActLoeschen, "Ctrl+L", "\u00dcbungseinheit l\u00f6schen"},
-             Fall{form.ActKeinSchuh, "Ctrl+Alt+U", "F\u00fcr die \u00dcbungseinheit einstellen, da\u00df kein Schuh gew\u00e4hlt ist"},
+             Fall{form.ActKeinSchuh, "Ctrl+Alt+U",
+                  "F\u00fcr die \u00dcbungseinheit einstellen, da\u00df kein Schuh gew\u00e4hlt ist"},
              Fall{form.ActAnfang, "F4", "Zur ersten \u00dcbungseinheit"},
              Fall{form.ActSchnellZurueck, "F5", "Schnell zur\u00fcckbl\u00e4ttern"},
              Fall{form.ActZurueck, "F6", "Eine \u00dcbungseinheit zur\u00fcckbl\u00e4ttern"},
@@ -84,9 +84,11 @@ TEST_F(FormEinheitBefehleTest, TastenkuerzelUndHinweise)
              Fall{form.ActEnde, "F9", "Zur letzten \u00dcbungseinheit"},
              Fall{form.ActSuchen, "Ctrl+F", "Nach Texten oder Datumsangaben suchen"},
              Fall{form.ActUmrechner, "Ctrl+R", "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her"},
-             Fall{form.ActSchnellspeichern, "Ctrl+S", "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
+             Fall{form.ActSchnellspeichern, "Ctrl+S",
+                  "Abspeichern des Lauftagebuches unter dem bislang verwandten Namen"},
              Fall{form.ActOk, "", "Fenster schlie\u00dfen, alles best\u00e4tigen"},
-             Fall{form.ActAbbrechen, "", "Fenster schlie\u00dfen, \u00c4nderungen auf dem aktuellen Bildschirm verwerfen"},
+             Fall{form.ActAbbrechen, "",
+                  "Fenster schlie\u00dfen, \u00c4nderungen auf dem aktuellen Bildschirm verwerfen"},
              Fall{form.ActStreckespeichern, "", "Die aktuell eingegebene Strecke als Vorlage speichern"},
              Fall{form.ActStreckeEinfuegen, "", "Aus den gespeicherten Strecken eine ausw\u00e4hlen"},
          }) {

@@ -7,10 +7,10 @@
 #include "shell/gui/window_frame.h"
 #include "tests/support/gui_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

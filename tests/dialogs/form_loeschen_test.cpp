@@ -2,8 +2,8 @@
 // result line and the change mark.
 #include "controls/gui/date_edit.h"
 #include "dialogs/gui/form_loeschen.h"
-#include "tests/support/diary_builder.h"
 #include "shell/gui/window_registry.h"
+#include "tests/support/diary_builder.h"
 #include "tests/support/gui_support.h"
 
 #include <QCheckBox>

@@ -76,8 +76,9 @@ TEST_F(FormOptionTest, OpensOnTheFirstPageWithTheSettingsAndTheDiary)
     EXPECT_EQ(form.VSGGreif->Cells(0, 0), "Art");
     EXPECT_EQ(form.VSGGreif->Cells(1, 0), "% von MHF");
     EXPECT_EQ(form.VSGGreif->Specs(1), "Z,0-100");
-    const std::vector<std::pair<std::string, std::string>> zeilen{
-        {"DL", "0"}, {"Lockerer DL", "70"}, {"Intervalle", "90"}, {"Tempo", "0"}, {"Fahrtspiel", "0"}, {"Wettkampf", "0"}};
+    const std::vector<std::pair<std::string, std::string>> zeilen{{"DL", "0"},          {"Lockerer DL", "70"},
+                                                                  {"Intervalle", "90"}, {"Tempo", "0"},
+                                                                  {"Fahrtspiel", "0"},  {"Wettkampf", "0"}};
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(std::pair(form.VSGGreif->Cells(0, r), form.VSGGreif->Cells(1, r)), zeilen[std::size_t(r - 1)]) << r;
 
@@ -116,9 +117,13 @@ TEST_F(FormOptionTest, OkStoresTheSettingsAndEveryPercentageAndKeepsUnlistedEntr
     EXPECT_TRUE(g.MitGreif);
     EXPECT_EQ(g.TabBg, "#12ab");
     EXPECT_EQ(g.Stilanweisungen, std::vector<std::string>{"<meta>"});
-    EXPECT_EQ(Tagebuch().GreifArten,
-              (std::vector<TGreifArt>{{"DL", 75}, {"Lockerer DL", 65}, {"Intervalle", 92}, {"Tempo", 88},
-                                      {"Fahrtspiel", 80}, {"Wettkampf", 99}, {"Bergl\xe4ufe", 85}}));
+    EXPECT_EQ(Tagebuch().GreifArten, (std::vector<TGreifArt>{{"DL", 75},
+                                                             {"Lockerer DL", 65},
+                                                             {"Intervalle", 92},
+                                                             {"Tempo", 88},
+                                                             {"Fahrtspiel", 80},
+                                                             {"Wettkampf", 99},
+                                                             {"Bergl\xe4ufe", 85}}));
     EXPECT_TRUE(app.ctx->Dokument.Geaendert);
 }
 
@@ -206,8 +211,8 @@ TEST_F(FormOptionTest, TheColourDialogStartsFromTheTextOrTheFieldsDefault)
 {
     struct Fall {
         const char* name;
-        QLineEdit* TFormOption::*feld;
-        QAction* TFormOption::*aktion;
+        QLineEdit* TFormOption::* feld;
+        QAction* TFormOption::* aktion;
         const char* text;
         QColor start;
     };

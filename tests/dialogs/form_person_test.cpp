@@ -3,8 +3,8 @@
 #include "controls/gui/ul_num_edit.h"
 #include "dialogs/gui/form_neues_tagebuch.h"
 #include "dialogs/gui/form_person.h"
-#include "tests/support/diary_builder.h"
 #include "shell/gui/window_registry.h"
+#include "tests/support/diary_builder.h"
 #include "tests/support/gui_support.h"
 
 #include <QDialogButtonBox>
@@ -108,8 +108,8 @@ TEST_F(FormPersonTest, TheNewDiaryWindowSaysWhatIsInMemory)
     TFormNeuesTagebuch form(app.ctx->Tagebuch());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Neues Tagebuch anlegen"));
     EXPECT_EQ(form.Lblvorhanden->text(),
-              QString::fromUtf8("Zur Zeit geladen:\nName: J\u00fcrgen M\u00fcller\n2 \u00dcbungseinheiten\n"
-                                "1 Trainingseinheiten"));
+              QString::fromUtf8(
+                  "Zur Zeit geladen:\nName: J\u00fcrgen M\u00fcller\n2 \u00dcbungseinheiten\n" "1 Trainingseinheiten"));
     EXPECT_TRUE(form.LblHinweis->text().startsWith(QStringLiteral("Wenn Sie ein neues Lauftagebuch anlegen")));
     EXPECT_EQ(form.BtnNeu->text(), QStringLiteral("Neues Lauftagebuch anlegen"));
 }

@@ -208,8 +208,10 @@ TEST_F(FormSchuhverwaltungTest, DeletingAsksThenRemovesTheShoeFromEveryUnit)
     QString frage;
     test::FrageBeantworten("Nein", &frage);
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(frage, QString::fromUtf8("Sind Sie sicher, da\u00df Sie den ausgew\u00e4hlten Schuh\nAsics\naus allen "
-                                       "Trainingseinheiten und anderen Orten entfernen wollen?"));
+    EXPECT_EQ(
+        frage,
+        QString::fromUtf8(
+            "Sind Sie sicher, da\u00df Sie den ausgew\u00e4hlten Schuh\nAsics\naus allen " "Trainingseinheiten und anderen Orten entfernen wollen?"));
     EXPECT_EQ(Tagebuch().Schuhe.size(), 3u);
     EXPECT_FALSE(app.ctx->Dokument.Geaendert);
 

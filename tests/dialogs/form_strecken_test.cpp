@@ -70,12 +70,12 @@ TEST_F(FormStreckenTest, UebernehmenUndAnfuegenAntwortenMitModusUndIndex)
 TEST_F(FormStreckenTest, WerkzeugleisteMitUndOhneAntwort)
 {
     TFormStrecken mit(*app.ctx, true);
-    EXPECT_EQ(mit.Werkzeugleiste->actions(),
-              (QList<QAction*>{mit.ActUebernehmen, mit.ActAnfuegen, mit.ActBearbeiten, mit.ActNeu, mit.ActLoeschen,
-                               mit.ActAbbrechen}));
+    EXPECT_EQ(mit.Werkzeugleiste->actions(), (QList<QAction*>{mit.ActUebernehmen, mit.ActAnfuegen, mit.ActBearbeiten,
+                                                              mit.ActNeu, mit.ActLoeschen, mit.ActAbbrechen}));
     EXPECT_EQ(mit.ActUebernehmen->text(), QString::fromUtf8("&\u00dcbernehmen"));
     EXPECT_EQ(mit.ActUebernehmen->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
-    EXPECT_EQ(mit.ActAnfuegen->toolTip(), QString::fromUtf8("Beschreibung anf\u00fcgen, Streckenl\u00e4nge dazu addieren"));
+    EXPECT_EQ(mit.ActAnfuegen->toolTip(),
+              QString::fromUtf8("Beschreibung anf\u00fcgen, Streckenl\u00e4nge dazu addieren"));
     EXPECT_EQ(mit.ActAbbrechen->text(), QStringLiteral("Abbre&chen"));
     EXPECT_EQ(mit.ActAbbrechen->shortcut(), QKeySequence(Qt::Key_F10));
     TFormStrecken ohne(*app.ctx, false);

@@ -127,12 +127,9 @@ TEST_F(FormTrainingTest, PagingKeys)
         int tage;  // the first day from the first one shown
     };
     const Fall faelle[] = {
-        {"F5: 10 weeks back", Qt::Key_F5, -70},
-        {"F6: 1 week back", Qt::Key_F6, -77},
-        {"F7: 1 week on", Qt::Key_F7, -70},
-        {"F8: 10 weeks on", Qt::Key_F8, 0},
-        {"F8 again", Qt::Key_F8, 70},
-        {"Ctrl+D: this week", QKeySequence(Qt::CTRL | Qt::Key_D), 0},
+        {"F5: 10 weeks back", Qt::Key_F5, -70}, {"F6: 1 week back", Qt::Key_F6, -77},
+        {"F7: 1 week on", Qt::Key_F7, -70},     {"F8: 10 weeks on", Qt::Key_F8, 0},
+        {"F8 again", Qt::Key_F8, 70},           {"Ctrl+D: this week", QKeySequence(Qt::CTRL | Qt::Key_D), 0},
     };
     for (const Fall& f : faelle) {
         QTest::keySequence(form.get(), f.taste);
@@ -262,8 +259,8 @@ TEST_F(FormTrainingTest, ErzeugenWritesThePlanFromTheMondayOfVon)
     const std::string datei = app.ctx->Programmverzeichnis + "TRAINING.HTM";
     EXPECT_EQ(opener.Opened, std::vector<std::string>{datei + " 3"});
     const std::string html = test::ReadFileBytes(datei);
-    EXPECT_EQ(html, PlanHtml(app.ctx->Tagebuch(), "20060208000000", "20060220000000", std::nullopt,
-                             app.ctx->Einstellungen));
+    EXPECT_EQ(html,
+              PlanHtml(app.ctx->Tagebuch(), "20060208000000", "20060220000000", std::nullopt, app.ctx->Einstellungen));
     EXPECT_NE(html.find("Planung von 06.02.2006 bis 20.02.2006"), std::string::npos);
 
     opener.Opened.clear();
@@ -309,7 +306,8 @@ TEST_F(FormTrainingTest, ClosingWritesBackThePeriodAndTheCountdown)
 
 TEST_F(FormTrainingTest, TheCommandMarksTheDiaryChangedAndOpensTheWindow)
 {
-    const TFensterOeffner* oeffnen = ProgrammFenster().Oeffner(TBefehl::Trainingsplan);
+    const TFensterRegister fenster = ProgrammFenster();
+    const TFensterOeffner* oeffnen = fenster.Oeffner(TBefehl::Trainingsplan);
     ASSERT_NE(oeffnen, nullptr);
     app.ctx->Dokument.Geaendert = false;
     bool gesehen = false;

@@ -47,8 +47,8 @@ std::vector<std::string> Bedeutungen(std::initializer_list<int> spalten)
     return v;
 }
 
-constexpr int kUnbekannt = 0, kDatum = 1, kDauer = 2, kArt = 3, kStrecke = 5, kSchuhe = 9, kPuls = 11,
-              kGewicht = 12, kBemerkung = 13;
+constexpr int kUnbekannt = 0, kDatum = 1, kDauer = 2, kArt = 3, kStrecke = 5, kSchuhe = 9, kPuls = 11, kGewicht = 12,
+              kBemerkung = 13;
 
 TEST(ImportText, FieldsFollowTheirMeanings)
 {
@@ -63,15 +63,17 @@ TEST(ImportText, FieldsFollowTheirMeanings)
         {"date, duration, distance", "12.3.05|1:02:03|10,5", "|", Bedeutungen({kDatum, kDauer, kStrecke}),
          test::Einheit("20050312000000", 3723, 10500)},
         {"two-character separator", "12.3.05;;4500;;x|y", ";;", Bedeutungen({kDatum, kDauer, kArt}),
-         test::Einheit("20050312000000", [](TEinheit& e) {
-             e.Dauer = 2700;
-             e.Art = "x|y";
-         })},
+         test::Einheit("20050312000000",
+                       [](TEinheit& e) {
+                           e.Dauer = 2700;
+                           e.Art = "x|y";
+                       })},
         {"tab", "12.3.05\t5\t70,25", "tab", Bedeutungen({kDatum, kStrecke, kGewicht}),
-         test::Einheit("20050312000000", [](TEinheit& e) {
-             e.Streckenlaenge = 5000;
-             e.Gewicht = 70250;
-         })},
+         test::Einheit("20050312000000",
+                       [](TEinheit& e) {
+                           e.Streckenlaenge = 5000;
+                           e.Gewicht = 70250;
+                       })},
         {"unknown fields are skipped, fields are not trimmed", "x| 12.3.05|  ab ", "|",
          Bedeutungen({kUnbekannt, kDatum, kBemerkung}), test::Einheit("20050312000000", "  ab ")},
         {"a meaning twice takes the later field", "12.3.05|140|150", "|", Bedeutungen({kDatum, kPuls, kPuls}),
@@ -90,8 +92,8 @@ TEST(ImportText, FieldsFollowTheirMeanings)
 
 TEST(ImportText, LinesWithoutDateOrValueAreSkipped)
 {
-    const TImportErgebnis r = ImportText("12.3.05\n3|x\r\n12.3.05|\n13.3.05|Notiz\r\n\n", "|",
-                                         Bedeutungen({kDatum, kBemerkung}), 2026);
+    const TImportErgebnis r =
+        ImportText("12.3.05\n3|x\r\n12.3.05|\n13.3.05|Notiz\r\n\n", "|", Bedeutungen({kDatum, kBemerkung}), 2026);
     ASSERT_EQ(r.Einheiten.size(), 1u);
     EXPECT_EQ(r.Einheiten[0], test::Einheit("20050313000000", "Notiz")) << "the CR of the line is dropped";
     EXPECT_EQ(r.Uebersprungen, 4u) << "a date alone, no date, an empty value, an empty line";
@@ -133,11 +135,12 @@ TEST(ImportUebernehmen, ReplacesOrAddsAndFillsTheLists)
     tb.Schuhe.resize(1);
     tb.Schuhe[0].Name = "Asics";
     TImportErgebnis r;
-    r.Einheiten = {test::Einheit("20050106000000", [](TEinheit& e) {
-                       e.Schuh = "Nike";
-                       e.Art = "DL";
-                       e.Profil = "flach";
-                   }),
+    r.Einheiten = {test::Einheit("20050106000000",
+                                 [](TEinheit& e) {
+                                     e.Schuh = "Nike";
+                                     e.Art = "DL";
+                                     e.Profil = "flach";
+                                 }),
                    test::Einheit("20050104000000", [](TEinheit& e) { e.Schuh = "asics"; })};
     TLauftagebuch dazu = tb;
     EXPECT_TRUE(ImportUebernehmen(dazu, listen.Alle(), r, true));

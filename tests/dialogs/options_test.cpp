@@ -26,7 +26,8 @@ TEST(FreiesFeld, InputFormatsAreStoredAndLoadedBack)
         std::uint8_t zeitformat;
         std::uint8_t ohneSekunden;
     };
-    for (const Fall& f : {Fall{"Zahl", 0, 0, 0}, Fall{"Stunde:Minute:Sekunde", 1, 1, 0}, Fall{"Stunde:Minute", 2, 1, 1}}) {
+    for (const Fall& f :
+         {Fall{"Zahl", 0, 0, 0}, Fall{"Stunde:Minute:Sekunde", 1, 1, 0}, Fall{"Stunde:Minute", 2, 1, 1}}) {
         TLauftagebuch tb;
         TFreiesFeldSeite seite;
         seite.Eingabeformat = f.format;
@@ -86,10 +87,18 @@ TEST(GreifArtenNeu, ListedTypesInListOrderThenTheUnlistedFormerEntries)
         {"six types, every percentage stored",
          {"DL", "Lockerer DL ", "Intervalle", "Tempo", "Fahrtspiel", "Regeneration"},
          {"75", "65", "92", "88", "80", ""},
-         {{"DL", 75}, {"Lockerer DL", 65}, {"Intervalle", 92}, {"Tempo", 88}, {"Fahrtspiel", 80},
-          {"Regeneration", 0}, {"Wettkampf", 95}, {"Bergl\xe4ufe", 85}}},
+         {{"DL", 75},
+          {"Lockerer DL", 65},
+          {"Intervalle", 92},
+          {"Tempo", 88},
+          {"Fahrtspiel", 80},
+          {"Regeneration", 0},
+          {"Wettkampf", 95},
+          {"Bergl\xe4ufe", 85}}},
         {"a former entry matched in another case and with blanks is replaced",
-         {" WETTKAMPF"}, {"99"}, {{"WETTKAMPF", 99}, {"lockerer dl", 60}, {"Bergl\xe4ufe", 85}}},
+         {" WETTKAMPF"},
+         {"99"},
+         {{"WETTKAMPF", 99}, {"lockerer dl", 60}, {"Bergl\xe4ufe", 85}}},
         {"an empty type list keeps the table", {}, {}, bisher},
     };
     for (const Fall& f : faelle) EXPECT_EQ(GreifArtenNeu(bisher, f.arten, f.prozente), f.erwartet) << f.name;
@@ -103,9 +112,9 @@ TEST(StartFarbe, TheTextOrTheFieldsDefault)
         const char* vorgabe;
         const char* erwartet;
     };
-    for (const Fall& f : {Fall{"#FFEADF", "#FFFFFF", "#FFEADF"}, Fall{"red", "#FFFFFF", "Red"},
-                          Fall{"#12ab", "#FFE0CF", "#FFE0CF"}, Fall{"blau", "#FFEADF", "#FFEADF"},
-                          Fall{"", "#FFFFFF", "White"}})
+    for (const Fall& f :
+         {Fall{"#FFEADF", "#FFFFFF", "#FFEADF"}, Fall{"red", "#FFFFFF", "Red"}, Fall{"#12ab", "#FFE0CF", "#FFE0CF"},
+          Fall{"blau", "#FFEADF", "#FFEADF"}, Fall{"", "#FFFFFF", "White"}})
         EXPECT_EQ(ColorToHtmlColor(StartFarbe(f.text, f.vorgabe)), f.erwartet) << f.text;
 }
 

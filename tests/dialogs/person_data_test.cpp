@@ -42,11 +42,14 @@ TEST(PersonUebernehmen, TrimsNamesStoresGramsAndRoundsTheRest)
         return p;
     };
     const Fall faelle[] = {
-        {"72,5 kg", {"  Anna ", " Berg  ", 72.5L, 168, {1970, 2, 28, 0, 0, 0}, 190},
+        {"72,5 kg",
+         {"  Anna ", " Berg  ", 72.5L, 168, {1970, 2, 28, 0, 0, 0}, 190},
          person("Anna", "Berg", 72500, 168, "19700228000000", 190)},
-        {"weight to the gram, rounded", {"A", "B", 72.3456L, 178.4L, {2000, 1, 1, 0, 0, 0}, 187.6L},
+        {"weight to the gram, rounded",
+         {"A", "B", 72.3456L, 178.4L, {2000, 1, 1, 0, 0, 0}, 187.6L},
          person("A", "B", 72346, 178, "20000101000000", 188)},
-        {"no names, nothing entered", {"   ", "", 0, 0, {1999, 12, 31, 13, 5, 0}, 0},
+        {"no names, nothing entered",
+         {"   ", "", 0, 0, {1999, 12, 31, 13, 5, 0}, 0},
          person("", "", 0, 0, "19991231000000", 0)},
     };
     for (const Fall& f : faelle) {

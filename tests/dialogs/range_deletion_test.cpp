@@ -44,8 +44,11 @@ TEST(BereicheLoeschen, WhatIsTickedGoesAndBothEndsBelongToTheRange)
     const Fall faelle[] = {
         {"remarks", {false, false, true}, {2, 0, 0}, {"02:vorher", "03:", "04:", "05:", "06:nachher"}, 3},
         {"units and remarks", {true, false, true}, {2, 3, 0}, {"02:vorher", "06:nachher"}, 3},
-        {"plan units, also those keyed by the day", {false, true, false}, {0, 0, 2},
-         {"02:vorher", "03:a", "04:", "05:b", "06:nachher"}, 1},
+        {"plan units, also those keyed by the day",
+         {false, true, false},
+         {0, 0, 2},
+         {"02:vorher", "03:a", "04:", "05:b", "06:nachher"},
+         1},
         {"nothing ticked", {}, {0, 0, 0}, {"02:vorher", "03:a", "04:", "05:b", "06:nachher"}, 3},
     };
     for (const Fall& f : faelle) {

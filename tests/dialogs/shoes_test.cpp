@@ -95,8 +95,9 @@ TEST(SchuhLoeschen, RemovesTheShoeFromTheListAndEveryUnit)
 
 TEST(SchuhLoeschenFrage, PutsTheNameOnALineOfItsOwn)
 {
-    EXPECT_EQ(SchuhLoeschenFrage("Asics"), "Sind Sie sicher, da\xdf Sie den ausgew\xe4hlten Schuh\r\nAsics\r\n"
-                                           "aus allen Trainingseinheiten und anderen Orten entfernen wollen?");
+    EXPECT_EQ(
+        SchuhLoeschenFrage("Asics"),
+        "Sind Sie sicher, da\xdf Sie den ausgew\xe4hlten Schuh\r\nAsics\r\n" "aus allen Trainingseinheiten und anderen Orten entfernen wollen?");
 }
 
 }  // namespace

@@ -25,18 +25,20 @@ constexpr const char* kMontag = "20060206000000";
 
 TEST(WocheBerechnen, DaysRunsAndSums)
 {
-    TLauftagebuch tb = test::Tagebuch({test::Einheit("20060206000000", 1500, 5000), test::Einheit("20060206000000", 2400, 7000),
-                                       test::Einheit("20060208000000", [](TEinheit& e) {
-                                           e.Dauer = 3510;
-                                           e.Streckenlaenge = 10500;
-                                           e.Art = "Lockerer DL";
-                                       }),
-                                       test::Einheit("20060209000000", [](TEinheit& e) {
-                                           e.Streckenlaenge = 8000;
-                                           e.Art = "Ein sehr langer Trainingsname";
-                                       }),
-                                       test::Einheit("20060210000000", 600, 0),
-                                       test::Einheit("20060211000000", "nur Bemerkung")});
+    TLauftagebuch tb =
+        test::Tagebuch({test::Einheit("20060206000000", 1500, 5000), test::Einheit("20060206000000", 2400, 7000),
+                        test::Einheit("20060208000000",
+                                      [](TEinheit& e) {
+                                          e.Dauer = 3510;
+                                          e.Streckenlaenge = 10500;
+                                          e.Art = "Lockerer DL";
+                                      }),
+                        test::Einheit("20060209000000",
+                                      [](TEinheit& e) {
+                                          e.Streckenlaenge = 8000;
+                                          e.Art = "Ein sehr langer Trainingsname";
+                                      }),
+                        test::Einheit("20060210000000", 600, 0), test::Einheit("20060211000000", "nur Bemerkung")});
     const TPlanWoche w = WocheBerechnen(tb, kMontag, std::nullopt);
     EXPECT_EQ(w[0][psTag], "Mo, 06.02.2006");
     EXPECT_EQ(w[0][psSchluessel], "20060206");
@@ -73,15 +75,22 @@ TEST(WocheBerechnen, CountdownCountsTheWeeksToTheRace)
     };
     // The shown week ends on Sunday 12 February 2006.
     const Fall faelle[] = {
-        {"20060305000000", 4, "Noch 3 Wochen"}, {"20060219000000", 4, "Noch eine Woche"},
-        {"20060215000000", 4, "Summe"},         {"20060212000000", 4, "Summe"},
-        {"20060305000000", 2, "Summe"},         {"20060211000000", 4, "Summe"},
-        {"20060219000000", 1, "Noch eine Woche"}, {"20060222000000", 1, "Summe"},
+        {"20060305000000", 4, "Noch 3 Wochen"},
+        {"20060219000000", 4, "Noch eine Woche"},
+        {"20060215000000", 4, "Summe"},
+        {"20060212000000", 4, "Summe"},
+        {"20060305000000", 2, "Summe"},
+        {"20060211000000", 4, "Summe"},
+        {"20060219000000", 1, "Noch eine Woche"},
+        {"20060222000000", 1, "Summe"},
         {"20060216000000", 1, "Noch eine Woche"},
         // D = 29, 31, 11, 4 and 3 days after the shown Sunday.
-        {"20060313000000", 4, "Noch 4 Wochen"}, {"20060315000000", 4, "Summe"},
-        {"20060315000000", 5, "Noch 4 Wochen"}, {"20060223000000", 4, "Noch 2 Wochen"},
-        {"20060216000000", 4, "Noch eine Woche"}, {"20060215000000", 0, "Summe"},
+        {"20060313000000", 4, "Noch 4 Wochen"},
+        {"20060315000000", 4, "Summe"},
+        {"20060315000000", 5, "Noch 4 Wochen"},
+        {"20060223000000", 4, "Noch 2 Wochen"},
+        {"20060216000000", 4, "Noch eine Woche"},
+        {"20060215000000", 0, "Summe"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(WocheBerechnen({}, kMontag, TCountdown{f.rennen, f.wochen})[7][psTag], f.text)
@@ -93,10 +102,10 @@ TEST(WocheBerechnen, CountdownCountsTheWeeksToTheRace)
 TEST(WocheBerechnen, DiaryOutOfDateOrderGivesTheSameWeeks)
 {
     const auto gewicht = [](TEinheit& e) { e.Gewicht = 72000; };
-    TLauftagebuch geordnet = test::Tagebuch(
-        {test::Einheit("20060205000000", 900, 3000), test::Einheit("20060206000000", 1500, 5000),
-         test::Einheit("20060207000000", gewicht), test::Einheit("20060212000000", 2400, 7000),
-         test::Einheit("20060213000000", 1800, 6000), test::Einheit("2006021", 600, 2000)});
+    TLauftagebuch geordnet =
+        test::Tagebuch({test::Einheit("20060205000000", 900, 3000), test::Einheit("20060206000000", 1500, 5000),
+                        test::Einheit("20060207000000", gewicht), test::Einheit("20060212000000", 2400, 7000),
+                        test::Einheit("20060213000000", 1800, 6000), test::Einheit("2006021", 600, 2000)});
     geordnet.Plan = {Plan("20060205", 60, 1000, "vorher"), Plan("20060209", 3600, 12000, "erst"),
                      Plan("20060209000000", 0, 4000, "dann"), Plan("20060212", 1200, 0, "So"),
                      Plan("20060213", 60, 1000, "danach")};

@@ -11,7 +11,8 @@ TEST(MinProKmAnzeige, TempoUndPrognosen)
 {
     const TMinProKmAnzeige a = MinProKmAnzeige(3000, 10.0);
     EXPECT_EQ(a.Text, "5:00 min/km");
-    EXPECT_EQ(a.Tooltip.substr(0, 73), "12,00 km/h\r\nauf 5 km: 25:00 min\r\nauf 10 km: 0:50:00 h\r\nauf Halbmarathon: ");
+    EXPECT_EQ(a.Tooltip.substr(0, 73),
+              "12,00 km/h\r\nauf 5 km: 25:00 min\r\nauf 10 km: 0:50:00 h\r\nauf Halbmarathon: ");
     EXPECT_EQ(a.Tooltip, Prognosen(10.0, 3000));
 }
 

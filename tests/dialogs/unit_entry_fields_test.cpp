@@ -80,10 +80,10 @@ TEST(EinheitAusMaske, OhneAenderungBleibtDieEinheitGleich)
 TEST(EinheitAusMaske, UnveraenderteVerlustbehafteteFelderBehaltenDenGespeichertenWert)
 {
     TEinheit e = VolleEinheit();
-    e.Dauer = 400000;           // 111 hours do not fit the duration field
-    e.Puls = -3;                // shown as 0
+    e.Dauer = 400000;            // 111 hours do not fit the duration field
+    e.Puls = -3;                 // shown as 0
     e.Details = "nur LF\nhier";  // a text edit would return CR LF
-    e.Datum = "2005";           // impossible dates show today
+    e.Datum = "2005";            // impossible dates show today
     TEinheitMaske m = MaskeAusEinheit(e, kHeute);
     m.Dauer = "000000";  // what the six-digit field would give back
     TGeaenderteFelder g;
@@ -209,10 +209,8 @@ TEST(GebundeneSchuhAuswahl, WaehltDenLetztenGleichnamigenSchuh)
 
 TEST(GebundeneSchuhAuswahl, AusgemusterterOderUnbekannterSchuhDerEinheitKommtDazu)
 {
-    EXPECT_EQ(GebundeneSchuhAuswahl(MitSchuhen(), "Alt"),
-              (TSchuhAuswahl{{"Asics", "Nike", "NIKE", "Alt"}, 3}));
-    EXPECT_EQ(GebundeneSchuhAuswahl(MitSchuhen(), "Brooks"),
-              (TSchuhAuswahl{{"Asics", "Nike", "NIKE", "Brooks"}, 3}));
+    EXPECT_EQ(GebundeneSchuhAuswahl(MitSchuhen(), "Alt"), (TSchuhAuswahl{{"Asics", "Nike", "NIKE", "Alt"}, 3}));
+    EXPECT_EQ(GebundeneSchuhAuswahl(MitSchuhen(), "Brooks"), (TSchuhAuswahl{{"Asics", "Nike", "NIKE", "Brooks"}, 3}));
 }
 
 }  // namespace

@@ -180,15 +180,13 @@ TEST(IndexNachVerschieben, DazwischenLiegendeRueckenUmEins)
         std::size_t F, Von, Nach, Erwartet;
     };
     for (const Fall& f : {
-             Fall{5, 2, 7, 4},  // moved forwards across f
-             Fall{7, 2, 7, 6},  // f was at the new place
-             Fall{8, 2, 7, 8},  // behind both
-             Fall{1, 2, 7, 1},  // before both
-             Fall{3, 7, 2, 4},  // moved backwards across f
-             Fall{2, 7, 2, 3},  // f was at the new place
-             Fall{0, 7, 2, 0},
-             Fall{9, 7, 2, 9},
-             Fall{4, 4, 4, 4},  // not moved
+             Fall{5, 2, 7, 4},                                      // moved forwards across f
+             Fall{7, 2, 7, 6},                                      // f was at the new place
+             Fall{8, 2, 7, 8},                                      // behind both
+             Fall{1, 2, 7, 1},                                      // before both
+             Fall{3, 7, 2, 4},                                      // moved backwards across f
+             Fall{2, 7, 2, 3},                                      // f was at the new place
+             Fall{0, 7, 2, 0}, Fall{9, 7, 2, 9}, Fall{4, 4, 4, 4},  // not moved
          }) {
         EXPECT_EQ(IndexNachVerschieben(f.F, f.Von, f.Nach), f.Erwartet)
             << "f " << f.F << " from " << f.Von << " to " << f.Nach;

@@ -87,8 +87,8 @@ std::string Shown(const std::vector<std::string>& lines)
 TEST(CleanupFilter, MatchesTheBackwardPass)
 {
     const std::vector<std::string> kinds{
-        "<p>", "<br>", "", "<br><br>", "<br> ", " <br>", "<p> ", " <p>", "<p>x", "<br>x", "x<br>", "x</pre>",
-        "</pre>", "<br></pre>", "<br>x<br>", "<p><br>", "text", "<br>  ",
+        "<p>",   "<br>",  "",        "<br><br>", "<br> ",      " <br>",     "<p> ",    " <p>", "<p>x",
+        "<br>x", "x<br>", "x</pre>", "</pre>",   "<br></pre>", "<br>x<br>", "<p><br>", "text", "<br>  ",
     };
     std::mt19937 random(1955);
     std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);

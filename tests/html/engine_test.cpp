@@ -79,8 +79,9 @@ TEST(TVektext, WriteToConvertsAgainAfterHeadOrFoot)
     EXPECT_EQ(v.WriteTo(), "x\r\n</body>\r\n</html>\r\n");
     v.WriteHeader("T");
     EXPECT_TRUE(v.Modified);
-    EXPECT_EQ(v.WriteTo(), "<html>\r\n<head>\r\n<title>T</title>\r\n</head>\r\n<body bgcolor=\"#ffeedd\">\r\n"
-                           "x\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(
+        v.WriteTo(),
+        "<html>\r\n<head>\r\n<title>T</title>\r\n</head>\r\n<body bgcolor=\"#ffeedd\">\r\n" "x\r\n</body>\r\n</html>\r\n");
     EXPECT_FALSE(v.Modified);
 }
 

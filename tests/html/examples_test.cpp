@@ -44,20 +44,29 @@ CaseSetup Fill(TVektext& engine, const MarkupExample& example)
     for (const std::string& line : example.Markup) engine.Add(line);
     CaseSetup setup;
     for (const auto& [name, value] : example.Options) {
-        if (name == "TableColor") engine.TableColor = value;
-        else if (name == "HeaderColor") engine.HeaderColor = value;
-        else if (name == "PageColor") engine.PageColor = value;
-        else if (name == "HeadLine") setup.HeadLines.push_back(value);
+        if (name == "TableColor")
+            engine.TableColor = value;
+        else if (name == "HeaderColor")
+            engine.HeaderColor = value;
+        else if (name == "PageColor")
+            engine.PageColor = value;
+        else if (name == "HeadLine")
+            setup.HeadLines.push_back(value);
         else if (name == "Title") {
             setup.Title = value;
             setup.WithHead = true;
         } else {
             setup.OnlyColours = false;
-            if (name == "FontFamily") engine.FontFamily = value;
-            else if (name == "FixedFontPercent") engine.FixedFontPercent = std::stoi(value);
-            else if (name == "PropFontPercent") engine.PropFontPercent = std::stoi(value);
-            else if (name == "LineWidth") engine.LineWidth = std::stoi(value);
-            else ADD_FAILURE() << example.File << ":" << example.Line << ": unknown option @" << name;
+            if (name == "FontFamily")
+                engine.FontFamily = value;
+            else if (name == "FixedFontPercent")
+                engine.FixedFontPercent = std::stoi(value);
+            else if (name == "PropFontPercent")
+                engine.PropFontPercent = std::stoi(value);
+            else if (name == "LineWidth")
+                engine.LineWidth = std::stoi(value);
+            else
+                ADD_FAILURE() << example.File << ":" << example.Line << ": unknown option @" << name;
         }
     }
     if (setup.WithHead) {
@@ -83,8 +92,10 @@ std::string CaseName(const ::testing::TestParamInfo<MarkupExample>& info)
     std::string name = stem + "_L" + std::to_string(info.param.Line) + "_";
     for (const char c : info.param.Title) {
         const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
-        if (word) name += c;
-        else if (name.back() != '_') name += '_';
+        if (word)
+            name += c;
+        else if (name.back() != '_')
+            name += '_';
     }
     while (name.back() == '_') name.pop_back();
     return name;
@@ -104,7 +115,8 @@ TEST_P(MarkupExampleTest, GivesItsHtml)
     // A case with a title is a page: the page function gives the same lines.
     if (!setup.WithHead || !setup.OnlyColours) return;
     PageFrame frame{engine.PageColor, engine.TableColor, engine.HeaderColor, setup.Title, setup.HeadLines};
-    const PageBody body{example.Markup.size(), [&example](std::size_t from, std::size_t to, const MarkupLineTarget& line) {
+    const PageBody body{example.Markup.size(),
+                        [&example](std::size_t from, std::size_t to, const MarkupLineTarget& line) {
                             for (std::size_t i = from; i < to; ++i) line(example.Markup[i]);
                         }};
     Collect page;

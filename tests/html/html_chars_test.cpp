@@ -64,10 +64,11 @@ TEST(ConvertPlain, MatchesTheTableAppliedEntryByEntry)
 {
     // Every key, the pieces of the longer ones, and characters that are no key.
     const std::vector<std::string> pieces{
-        "&", "<", ">", "\"", "\x84", "\x8E", "\x94", "\x99", "\x81", "\x9A", "\xE1", "_", "\xE4", "\xF6", "\xFC",
-        "\xC4", "\xD6", "\xDC", "\xDF", "\xE5", "\xF8", "\x1C", "FT", "ft", "UN", "un", "KU", "ku", "BR", "br",
-        "SM", "sm", "TB", "tb", "T", "b", "{", "}", "+", "-", "F", "U", "K", "B", "S", "t", "{T+}", "{T-}",
-        "{F+}", "{S-}", "\x1C" "TB", "\x1C" "tb", "a", " ", "amp;", "lt;", ";", "\xE9",
+        "&",    "<",    ">",         "\"",        "\x84", "\x8E", "\x94", "\x99", "\x81", "\x9A", "\xE1", "_",
+        "\xE4", "\xF6", "\xFC",      "\xC4",      "\xD6", "\xDC", "\xDF", "\xE5", "\xF8", "\x1C", "FT",   "ft",
+        "UN",   "un",   "KU",        "ku",        "BR",   "br",   "SM",   "sm",   "TB",   "tb",   "T",    "b",
+        "{",    "}",    "+",         "-",         "F",    "U",    "K",    "B",    "S",    "t",    "{T+}", "{T-}",
+        "{F+}", "{S-}", "\x1C" "TB", "\x1C" "tb", "a",    " ",    "amp;", "lt;",  ";",    "\xE9",
     };
     std::mt19937 random(20050205);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
@@ -97,8 +98,8 @@ TEST(ConvertPlain, PreformattedEntryLatestInTableOrderDecides)
     const Case cases[] = {
         {"{T+}", false, true},
         {"{T-}", true, false},
-        {"{T-}x{T+}", true, false},         // {T-} comes after {T+} in the table
-        {"{T+}x\x1C" "tb", false, true},    // FS tb comes before {T+}
+        {"{T-}x{T+}", true, false},            // {T-} comes after {T+} in the table
+        {"{T+}x\x1C" "tb", false, true},       // FS tb comes before {T+}
         {"\x1C" "tbx\x1C" "TB", true, false},  // FS tb comes after FS TB
         {"x", true, true},
         {"\x1C" "Tb", false, false},
@@ -118,7 +119,10 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80; }
+bool IsLetter(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
+}
 
 struct Piece {
     std::string Text;
@@ -163,8 +167,10 @@ std::string JudgedRawText(std::vector<Piece> pieces)
         bool any = false;
         std::vector<Piece> left;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (drop[i]) any = true;
-            else left.push_back(pieces[i]);
+            if (drop[i])
+                any = true;
+            else
+                left.push_back(pieces[i]);
         }
         if (!any) return all;
         pieces = std::move(left);
@@ -203,12 +209,18 @@ std::string InlineBySegments(std::string_view text, bool& inPre)
         const std::string x(text.substr(link + 2, close - link - 2));
         const std::string name = x.empty() ? "" : x.substr(1);
         std::string out;
-        if (x.empty()) out = "</a>";
-        else if (x[0] == ':') out = "<a name=\"" + name + "\"></a>";
-        else if (x[0] == '#') out = "<a href=\"#" + name + "\">";
-        else if (x[0] == '-') out = "<a href=\"" + name + "\">";
-        else if (x[0] == '=') out = "<a href=\"#" + name + "\">" + name + "</a>";
-        else out = x;
+        if (x.empty())
+            out = "</a>";
+        else if (x[0] == ':')
+            out = "<a name=\"" + name + "\"></a>";
+        else if (x[0] == '#')
+            out = "<a href=\"#" + name + "\">";
+        else if (x[0] == '-')
+            out = "<a href=\"" + name + "\">";
+        else if (x[0] == '=')
+            out = "<a href=\"#" + name + "\">" + name + "</a>";
+        else
+            out = x;
         pieces.push_back({out, false});
         text.remove_prefix(close + 1);
     }
@@ -218,8 +230,8 @@ std::string InlineBySegments(std::string_view text, bool& inPre)
 TEST(ConvertInline, MatchesTheSegmentsCutOneAfterAnother)
 {
     const std::vector<std::string> pieces{
-        "{*", "*}", "{H", "{h", "}", "{", "*", "H", "script", "SCRIPT", ":", "#", "-", "=", "x", "{T+}", "{T-}",
-        "\x1C" "TB", "\x1C" "tb", "&", "_", "\xE4", "<", "{F+}", "{Z}", " ", "{*}", "\x1C",
+        "{*", "*}",   "{H",   "{h",        "}",         "{", "*", "H",    "script", "SCRIPT", ":",   "#", "-",   "=",
+        "x",  "{T+}", "{T-}", "\x1C" "TB", "\x1C" "tb", "&", "_", "\xE4", "<",      "{F+}",   "{Z}", " ", "{*}", "\x1C",
     };
     std::mt19937 random(70);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);

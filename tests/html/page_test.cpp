@@ -75,9 +75,34 @@ std::string AsPage(const PageFrame& frame, const std::vector<std::string>& lines
 TEST(WritePage, GivesTheHtmlOfTheEngineOnRandomDocuments)
 {
     const std::vector<std::string> pieces = {
-        ".tb kopf; fuss", ".TB s=10 | 20", ".et", "a{Z}b", "x\t{Z}y", "\x8e{Z}\x99", "{Z}", "{R}fett{Z}z",
-        "{*<body>*}", "{*<body bgcolor=red>*}", "{*<br>*}", ".ZA", ".ZE", ".PA", ".PE", ".VA", ".VE", ".RC",
-        ".HG grau", ".HG ende", "", "Text", "{F+}fett{F-}", "{T+}pre", "{T-}", "{*<p>*}", "a\r\nb", "{Z}{Z}",
+        ".tb kopf; fuss",
+        ".TB s=10 | 20",
+        ".et",
+        "a{Z}b",
+        "x\t{Z}y",
+        "\x8e{Z}\x99",
+        "{Z}",
+        "{R}fett{Z}z",
+        "{*<body>*}",
+        "{*<body bgcolor=red>*}",
+        "{*<br>*}",
+        ".ZA",
+        ".ZE",
+        ".PA",
+        ".PE",
+        ".VA",
+        ".VE",
+        ".RC",
+        ".HG grau",
+        ".HG ende",
+        "",
+        "Text",
+        "{F+}fett{F-}",
+        "{T+}pre",
+        "{T-}",
+        "{*<p>*}",
+        "a\r\nb",
+        "{Z}{Z}",
     };
     std::mt19937 random(20261213);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
@@ -116,10 +141,13 @@ TEST(WritePage, ReportsProgressInStepsAfterEachRun)
                             }};
         std::vector<std::size_t> done;
         Collect out;
-        WritePage(Frame(), body, [&](std::size_t d, std::size_t total) {
-            EXPECT_EQ(total, steps);
-            done.push_back(d);
-        }, out);
+        WritePage(
+            Frame(), body,
+            [&](std::size_t d, std::size_t total) {
+                EXPECT_EQ(total, steps);
+                done.push_back(d);
+            },
+            out);
         // The runs cover the steps in order, one after the other; no steps is one empty run.
         ASSERT_FALSE(asked.empty()) << steps;
         EXPECT_EQ(asked.front().first, 0u);

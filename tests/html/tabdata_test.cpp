@@ -100,7 +100,7 @@ TEST(TTabData, FontPercent)
         {".tb", 100, 50, 50},
         {".tb rsg=-81", 100, 50, -40},
         {".tb rsg=-83", 100, 50, -42},
-        {".tb rsg=90", 100, 0, 90},   // a scale below 1 is not applied
+        {".tb rsg=90", 100, 0, 90},  // a scale below 1 is not applied
         {".tb rsg=90", 100, -5, 90},
         {".tb rsg=0; festbreite", 10, 100, 10},
     };

@@ -33,11 +33,12 @@ std::string Table(const TTabData& tab, const TTableLook& look, const std::vector
 TEST(TTableStream, PlainCopyWritesWhatTheGeneralWriterWrites)
 {
     const std::vector<std::string> pieces = {
-        "{Z}", "{z}", "{Z}", "M\xfc" "ller", "&", "<", ">", "\"", "_", "\r\n", "\r", "\n", " ", "x", "12,5",
-        "\xe4\xdf", "\x84", "\x1c" "FT", "{R}", "{F+}", "{Z x}", "{*<b>*}", "{H-a}", "{", "}", "{T+}", "\t",
+        "{Z}",   "{z}", "{Z}", "M\xfc" "ller", "&",        "<",    ">",         "\"",  "_",    "\r\n",  "\r",
+        "\n",    " ",   "x",   "12,5",         "\xe4\xdf", "\x84", "\x1c" "FT", "{R}", "{F+}", "{Z x}", "{*<b>*}",
+        "{H-a}", "{",   "}",   "{T+}",         "\t",
     };
-    const std::vector<std::string> options = {
-        ".tb", ".tb fetterkopf; s=L | RF | ZKN", ".tb fukopf; fuss; s=F K N R", ".tb kopf; s=LF12 RK"};
+    const std::vector<std::string> options = {".tb", ".tb fetterkopf; s=L | RF | ZKN", ".tb fukopf; fuss; s=F K N R",
+                                              ".tb kopf; s=LF12 RK"};
     const TTableLook look{"#FFEADF", "#FFE0CF", "Courier New,courier,monospace"};
     std::mt19937 random(20261213);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);

@@ -38,23 +38,11 @@ TLauftagebuch DreiWochen()
 
 TEST(GrafikZeichnen, SmallBarChartAsAWhole)
 {
-    const TGrafik g = GrafikBerechnen(DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche,
-                                                            kMassstabMinMax, kAlsBalken));
-    EXPECT_TRUE(SameLines("Flaeche 200,100\n"
-                          "Linie 20,50 180,50 #808080 1\n"
-                          "Rechteck 20,50 73,90 #FF0000 #000000\n"
-                          "Rechteck 73,70 126,90 #FFFF00 #000000\n"
-                          "Text 74,70 126,90 links #000000 \"?\"\n"
-                          "Rechteck 126,30 179,90 #FF0000 #000000\n"
-                          "Linie 20,10 20,90 #000000 1\n"
-                          "Linie 20,90 180,90 #000000 1\n"
-                          "Text -30,10 17,30 rechts #000000 \"20\"\n"
-                          "Text -30,50 17,70 rechts #000000 \"10\"\n"
-                          "Text -30,70 17,90 rechts #000000 \"0\"\n"
-                          "Text -30,92 20,112 links #000000 \"Km\"\n"
-                          "Text 25,92 175,112 links #000000 \"03.01.05 (Wochen)\"\n"
-                          "Text 25,92 175,112 rechts #000000 \"23.01.05\"\n",
-                          ZeichenlisteText(GrafikZeichnen(g, 200, 100))));
+    const TGrafik g = GrafikBerechnen(
+        DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche, kMassstabMinMax, kAlsBalken));
+    EXPECT_TRUE(SameLines(
+        "Flaeche 200,100\n" "Linie 20,50 180,50 #808080 1\n" "Rechteck 20,50 73,90 #FF0000 #000000\n" "Rechteck 73,70 126,90 #FFFF00 #000000\n" "Text 74,70 126,90 links #000000 \"?\"\n" "Rechteck 126,30 179,90 #FF0000 #000000\n" "Linie 20,10 20,90 #000000 1\n" "Linie 20,90 180,90 #000000 1\n" "Text -30,10 17,30 rechts #000000 \"20\"\n" "Text -30,50 17,70 rechts #000000 \"10\"\n" "Text -30,70 17,90 rechts #000000 \"0\"\n" "Text -30,92 20,112 links #000000 \"Km\"\n" "Text 25,92 175,112 links #000000 \"03.01.05 (Wochen)\"\n" "Text 25,92 175,112 rechts #000000 \"23.01.05\"\n",
+        ZeichenlisteText(GrafikZeichnen(g, 200, 100))));
 }
 
 TEST(GrafikZeichnen, CurveSkipsPeriodsWithoutDataAndLeavesOutTheLowerLabelFromZero)
@@ -62,17 +50,9 @@ TEST(GrafikZeichnen, CurveSkipsPeriodsWithoutDataAndLeavesOutTheLowerLabelFromZe
     const TGrafik g = GrafikBerechnen(DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche,
                                                             kMassstabNullMaximum, kAlsKurve));
     // 161 pixels over 14 days; the empty middle week is not joined.
-    EXPECT_TRUE(SameLines("Flaeche 200,100\n"
-                          "Linie 20,50 180,50 #808080 1\n"
-                          "Linie 20,50 181,30 #FF0000 2\n"
-                          "Linie 20,10 20,90 #000000 1\n"
-                          "Linie 20,90 180,90 #000000 1\n"
-                          "Text -30,10 17,30 rechts #000000 \"20\"\n"
-                          "Text -30,50 17,70 rechts #000000 \"10\"\n"
-                          "Text -30,92 20,112 links #000000 \"Km\"\n"
-                          "Text 25,92 175,112 links #000000 \"03.01.05 (Wochen)\"\n"
-                          "Text 25,92 175,112 rechts #000000 \"23.01.05\"\n",
-                          ZeichenlisteText(GrafikZeichnen(g, 200, 100))));
+    EXPECT_TRUE(SameLines(
+        "Flaeche 200,100\n" "Linie 20,50 180,50 #808080 1\n" "Linie 20,50 181,30 #FF0000 2\n" "Linie 20,10 20,90 #000000 1\n" "Linie 20,90 180,90 #000000 1\n" "Text -30,10 17,30 rechts #000000 \"20\"\n" "Text -30,50 17,70 rechts #000000 \"10\"\n" "Text -30,92 20,112 links #000000 \"Km\"\n" "Text 25,92 175,112 links #000000 \"03.01.05 (Wochen)\"\n" "Text 25,92 175,112 rechts #000000 \"23.01.05\"\n",
+        ZeichenlisteText(GrafikZeichnen(g, 200, 100))));
 }
 
 TEST(GrafikZeichnen, MonthsWithoutWeightAreQuestionMarks)
@@ -81,8 +61,8 @@ TEST(GrafikZeichnen, MonthsWithoutWeightAreQuestionMarks)
         test::Einheit("20050110000000", [](TEinheit& e) { e.Gewicht = 72000; }),
         test::Einheit("20050310000000", [](TEinheit& e) { e.Gewicht = 71000; }),
     });
-    const TGrafik g = GrafikBerechnen(tb, Auswahl("20050101000000", "20050331000000",
-                                                  {"Gewicht", TGroesse::Gewicht, 0}, kProMonat, kMassstabMinMax, kAlsBalken));
+    const TGrafik g = GrafikBerechnen(tb, Auswahl("20050101000000", "20050331000000", {"Gewicht", TGroesse::Gewicht, 0},
+                                                  kProMonat, kMassstabMinMax, kAlsBalken));
     const TZeichenliste liste = GrafikZeichnen(g, 800, 400);
     std::vector<TZeichenRechteck> balken;
     for (const TZeichenElement& e : liste.Elemente)
@@ -95,8 +75,8 @@ TEST(GrafikZeichnen, MonthsWithoutWeightAreQuestionMarks)
 
 TEST(GrafikZeichnen, BarsTooNarrowForAnOutlineStayRed)
 {
-    const TGrafik g = GrafikBerechnen(DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche,
-                                                            kMassstabMinMax, kAlsBalken));
+    const TGrafik g = GrafikBerechnen(
+        DreiWochen(), Auswahl("20050103000000", "20050123000000", kStrecke, kProWoche, kMassstabMinMax, kAlsBalken));
     const auto raender = [&g](int w) {
         std::vector<TColor> r;
         for (const TZeichenElement& e : GrafikZeichnen(g, w, 100).Elemente)
@@ -114,8 +94,8 @@ TEST(GrafikZeichnen, ZeroLineAndItsLabelWithNegativeValues)
         test::Einheit("20050104000000", [](TEinheit& e) { e.Frei[1] = 50; }),
     });
     tb.FreieFelder[1] = {true, "Temperatur", "Grad", 0, "", 1, 0, 0, true};
-    const TGrafik g = GrafikBerechnen(tb, Auswahl("20050103000000", "20050104000000",
-                                                  {"Temperatur", TGroesse::Frei, 1}, kProTag, kMassstabMinMax, kAlsBalken));
+    const TGrafik g = GrafikBerechnen(tb, Auswahl("20050103000000", "20050104000000", {"Temperatur", TGroesse::Frei, 1},
+                                                  kProTag, kMassstabMinMax, kAlsBalken));
     // Axis -40 .. 70 on rows 380 .. 20: 0 lies on row 249, the middle (15) on row 200.
     const std::string text = ZeichenlisteText(GrafikZeichnen(g, 800, 400));
     EXPECT_NE(text.find("Linie 50,200 780,200 #808080 1\nLinie 50,249 780,249 #808080 1\n"), std::string::npos) << text;
@@ -126,11 +106,9 @@ TEST(GrafikZeichnen, ZeroLineAndItsLabelWithNegativeValues)
 
 TEST(GrafikZeichnen, DayChartWithoutDataDrawsTheAxesOnly)
 {
-    const TGrafik g = GrafikBerechnen(DreiWochen(), Auswahl("20050201000000", "20050228000000", kStrecke, kProTag,
-                                                            kMassstabMinMax, kAlsKurve));
-    EXPECT_TRUE(SameLines("Flaeche 800,400\n"
-                          "Linie 50,20 50,380 #000000 1\n"
-                          "Linie 50,380 780,380 #000000 1\n",
+    const TGrafik g = GrafikBerechnen(
+        DreiWochen(), Auswahl("20050201000000", "20050228000000", kStrecke, kProTag, kMassstabMinMax, kAlsKurve));
+    EXPECT_TRUE(SameLines("Flaeche 800,400\n" "Linie 50,20 50,380 #000000 1\n" "Linie 50,380 780,380 #000000 1\n",
                           ZeichenlisteText(GrafikZeichnen(g, 800, 400))));
 }
 
@@ -144,11 +122,12 @@ TEST(GrafikZeichnen, EveryChoiceOnAwkwardDiariesStaysInBounds)
     });
     negativ.FreieFelder[1] = {true, "Temperatur", "Grad", 0, "", 2, 0, 0, true};
     TLauftagebuch riesig = test::Tagebuch({
-        test::Einheit("20050103000000", [](TEinheit& e) {
-            e.Dauer = 2147483647;
-            e.Streckenlaenge = 1;
-            e.Frei[1] = 1e300;
-        }),
+        test::Einheit("20050103000000",
+                      [](TEinheit& e) {
+                          e.Dauer = 2147483647;
+                          e.Streckenlaenge = 1;
+                          e.Frei[1] = 1e300;
+                      }),
         test::Einheit("20050104000000", [](TEinheit& e) { e.Frei[1] = 1e300; }),
     });
     riesig.FreieFelder[1] = {true, "Viel", "x", 0, "", 1, 1, 0, false};
@@ -171,7 +150,8 @@ TEST(GrafikZeichnen, EveryChoiceOnAwkwardDiariesStaysInBounds)
             for (int pro = 0; pro < 4; ++pro)
                 for (int massstab = 0; massstab < 2; ++massstab)
                     for (int als = 0; als < 2; ++als) {
-                        const TGrafik g = GrafikBerechnen(d.tagebuch, Auswahl(d.von, d.bis, nach[n], pro, massstab, als));
+                        const TGrafik g =
+                            GrafikBerechnen(d.tagebuch, Auswahl(d.von, d.bis, nach[n], pro, massstab, als));
                         const std::string fall = std::string(d.name) + ", nach " + std::to_string(n) + ", pro " +
                                                  std::to_string(pro) + ", " + std::to_string(massstab) +
                                                  std::to_string(als);
@@ -184,9 +164,10 @@ TEST(GrafikZeichnen, EveryChoiceOnAwkwardDiariesStaysInBounds)
                         for (const auto& [w, h] : flaechen) {
                             const TZeichenliste liste = GrafikZeichnen(g, w, h);
                             const TZeichenflaeche f = ZeichenflaecheVon(w, h);
-                            EXPECT_NE(std::find(liste.Elemente.begin(), liste.Elemente.end(),
-                                                TZeichenElement{TZeichenLinie{f.X0, f.Y1, f.X1, f.Y1, kGrafikSchwarz, 1}}),
-                                      liste.Elemente.end())
+                            EXPECT_NE(
+                                std::find(liste.Elemente.begin(), liste.Elemente.end(),
+                                          TZeichenElement{TZeichenLinie{f.X0, f.Y1, f.X1, f.Y1, kGrafikSchwarz, 1}}),
+                                liste.Elemente.end())
                                 << fall;
                             for (int x = -5; x <= w + 5; x += std::max(1, w / 40))
                                 for (int y = -5; y <= h + 5; y += std::max(1, h / 10)) {
@@ -207,20 +188,11 @@ TEST(GrafikSvg, DocumentDeclaresUtf8AndEscapesTexts)
     liste.Hoehe = 100;
     liste.Elemente.emplace_back(TZeichenLinie{1, 2, 3, 4, kGrafikRot, 2});
     liste.Elemente.emplace_back(TZeichenRechteck{10, 20, 30, 50, kGrafikGelb, kGrafikSchwarz});
-    liste.Elemente.emplace_back(TZeichenText{0, 0, 50, 20, "Gr\xf6\xdf" "e <a & \"b\" 'c'>\x1c", TTextAusrichtung::Rechts,
-                                             kGrafikSchwarz});
+    liste.Elemente.emplace_back(
+        TZeichenText{0, 0, 50, 20, "Gr\xf6\xdf" "e <a & \"b\" 'c'>\x1c", TTextAusrichtung::Rechts, kGrafikSchwarz});
     EXPECT_TRUE(SameLines(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"100\" viewBox=\"0 0 300 100\" "
-        "font-family=\"sans-serif\" font-size=\"10\">\n"
-        "<rect width=\"300\" height=\"100\" fill=\"#FFFFFF\"/>\n"
-        "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" stroke=\"#FF0000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n"
-        "<rect x=\"10\" y=\"20\" width=\"20\" height=\"30\" fill=\"#000000\"/>\n"
-        "<rect x=\"11\" y=\"21\" width=\"18\" height=\"28\" fill=\"#FFFF00\"/>\n"
-        "<text x=\"50\" y=\"10\" dominant-baseline=\"central\" text-anchor=\"end\" fill=\"#000000\">"
-        "Gr\xc3\xb6\xc3\x9f" "e &lt;a &amp; &quot;b&quot; &apos;c&apos;&gt; </text>\n"
-        "</svg>\n",
-        SvgDokument(liste)));
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"100\" viewBox=\"0 0 300 100\" " "font-family=\"sans-serif\" font-size=\"10\">\n" "<rect width=\"300\" height=\"100\" fill=\"#FFFFFF\"/>\n" "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" stroke=\"#FF0000\" stroke-width=\"2\" stroke-linecap=\"square\"/>\n" "<rect x=\"10\" y=\"20\" width=\"20\" height=\"30\" fill=\"#000000\"/>\n" "<rect x=\"11\" y=\"21\" width=\"18\" height=\"28\" fill=\"#FFFF00\"/>\n" "<text x=\"50\" y=\"10\" dominant-baseline=\"central\" text-anchor=\"end\" fill=\"#000000\">" "Gr\xc3\xb6\xc3\x9f" "e &lt;a &amp; &quot;b&quot; &apos;c&apos;&gt; </text>\n" "</svg>\n", SvgDokument(
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                     liste)));
 }
 
 TEST(GrafikSvg, OneLinePixelsLieOnPixelCentres)

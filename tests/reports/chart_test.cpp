@@ -64,8 +64,8 @@ TEST(GrafikNach, FreeFieldsInUseWithAnEvaluationFollowTheFixedItems)
 
 TEST(GrafikPunkte, PeriodLabelsForWeeksMonthsAndDays)
 {
-    const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050105000000", 3600, 10000),
-                                             test::Einheit("20050211000000", 1800, 5000)});
+    const TLauftagebuch tb =
+        test::Tagebuch({test::Einheit("20050105000000", 3600, 10000), test::Einheit("20050211000000", 1800, 5000)});
     const TGrafik wochen = GrafikBerechnen(tb, Auswahl("20050105000000", "20050118000000", kZeit, kProWoche));
     EXPECT_EQ(Perioden(wochen), (Texte{"05.01.05-09.01.05", "10.01.05-16.01.05", "17.01.05-18.01.05"}));
     EXPECT_EQ(wochen.Periodenname, "Wochen");
@@ -87,25 +87,28 @@ TEST(GrafikPunkte, PeriodLabelsForWeeksMonthsAndDays)
 TEST(GrafikPunkte, ValueLabelsPerQuantity)
 {
     TLauftagebuch tb = test::Tagebuch({
-        test::Einheit("20050103000000", [](TEinheit& e) {
-            e.Dauer = 3000;
-            e.Streckenlaenge = 10000;
-            e.Gewicht = 72500;
-            e.Frei[1] = 48.25;
-            e.Frei[2] = 27000;
-        }),
-        test::Einheit("20050104000000", [](TEinheit& e) {
-            e.Dauer = 1850;
-            e.Streckenlaenge = 2500;
-            e.Gewicht = 73000;
-            e.Frei[1] = 50;
-        }),
+        test::Einheit("20050103000000",
+                      [](TEinheit& e) {
+                          e.Dauer = 3000;
+                          e.Streckenlaenge = 10000;
+                          e.Gewicht = 72500;
+                          e.Frei[1] = 48.25;
+                          e.Frei[2] = 27000;
+                      }),
+        test::Einheit("20050104000000",
+                      [](TEinheit& e) {
+                          e.Dauer = 1850;
+                          e.Streckenlaenge = 2500;
+                          e.Gewicht = 73000;
+                          e.Frei[1] = 50;
+                      }),
         // Next week: load points only, no distance for the pace.
-        test::Einheit("20050110000000", [](TEinheit& e) {
-            e.Dauer = 1850;
-            e.Streckenlaenge = 500;
-            e.Puls = 189;
-        }),
+        test::Einheit("20050110000000",
+                      [](TEinheit& e) {
+                          e.Dauer = 1850;
+                          e.Streckenlaenge = 500;
+                          e.Puls = 189;
+                      }),
         test::Einheit("20050111000000", [](TEinheit& e) { e.Dauer = 600; }),
     });
     tb.Person.Maximalpuls = 190;
@@ -123,13 +126,13 @@ TEST(GrafikPunkte, ValueLabelsPerQuantity)
     EXPECT_EQ(werte({"Ruhepuls", TGroesse::Frei, 1}), (Texte{"49,125 1/min", "0 1/min"}));
     EXPECT_EQ(werte({"Schlaf", TGroesse::Frei, 2}), (Texte{"7:30:00 h", "0:00:00 h"}));
 
-    const TGrafik ruhepuls = GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000",
-                                                         {"Ruhepuls", TGroesse::Frei, 1}, kProWoche));
+    const TGrafik ruhepuls =
+        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Ruhepuls", TGroesse::Frei, 1}, kProWoche));
     EXPECT_EQ(ruhepuls.Einheitname, "1/min");
     EXPECT_FALSE(ruhepuls.Dauer);
-    EXPECT_TRUE(GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2},
-                                            kProWoche))
-                    .Dauer);
+    EXPECT_TRUE(
+        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2}, kProWoche))
+            .Dauer);
 }
 
 TEST(GrafikPunkte, PaceSecondsCarryIntoTheMinutes)
@@ -139,17 +142,14 @@ TEST(GrafikPunkte, PaceSecondsCarryIntoTheMinutes)
         double minuten;
         const char* text;
     } cases[] = {
-        {"whole", 5.0, "5:00"},
-        {"half", 4.5, "4:30"},
-        {"rounds down", 12.08, "12:05"},
-        {"59.94 s carry", 4.999, "5:00"},
-        {"no distance", 0, "0:00"},
+        {"whole", 5.0, "5:00"},           {"half", 4.5, "4:30"},      {"rounds down", 12.08, "12:05"},
+        {"59.94 s carry", 4.999, "5:00"}, {"no distance", 0, "0:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(TempoText(c.minuten), c.text) << c.name;
 
     // 3000 s over 10 km in one week, nothing with a distance in the next.
-    const TLauftagebuch tb = test::Tagebuch(
-        {test::Einheit("20050103000000", 3000, 10000), test::Einheit("20050110000000", 900, 0)});
+    const TLauftagebuch tb =
+        test::Tagebuch({test::Einheit("20050103000000", 3000, 10000), test::Einheit("20050110000000", 900, 0)});
     const TGrafik g = GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", kTempo, kProWoche));
     ASSERT_EQ(g.Punkte.size(), 2u);
     EXPECT_EQ(g.Punkte[0].Y, 5.0);
@@ -214,10 +214,34 @@ TEST(GrafikSkala, GridUnitsEndsAndLabels)
         int massstab;
         TSkala skala;
     } cases[] = {
-        {"1.5 h: ten minutes", 1800, 5400, false, true, kMassstabMinMax, {1200, 6000, 600, "0:20:00", "1:00:00", "1:40:00"}},
-        {"5 h: half hours", 7200, 18000, false, true, kMassstabMinMax, {5400, 19800, 1800, "1:30:00", "3:30:00", "5:30:00"}},
-        {"20 h: ten hours", 36000, 72000, false, true, kMassstabMinMax, {0, 108000, 36000, "0:00:00", "15:00:00", "30:00:00"}},
-        {"duration, 0 - Maximum", 1800, 5400, false, true, kMassstabNullMaximum, {1200, 6000, 600, "0:20:00", "0:50:00", "1:40:00"}},
+        {"1.5 h: ten minutes",
+         1800,
+         5400,
+         false,
+         true,
+         kMassstabMinMax,
+         {1200, 6000, 600, "0:20:00", "1:00:00", "1:40:00"}},
+        {"5 h: half hours",
+         7200,
+         18000,
+         false,
+         true,
+         kMassstabMinMax,
+         {5400, 19800, 1800, "1:30:00", "3:30:00", "5:30:00"}},
+        {"20 h: ten hours",
+         36000,
+         72000,
+         false,
+         true,
+         kMassstabMinMax,
+         {0, 108000, 36000, "0:00:00", "15:00:00", "30:00:00"}},
+        {"duration, 0 - Maximum",
+         1800,
+         5400,
+         false,
+         true,
+         kMassstabNullMaximum,
+         {1200, 6000, 600, "0:20:00", "0:50:00", "1:40:00"}},
         {"kilometres", 5, 21.1, false, false, kMassstabMinMax, {0, 30, 10, "0", "15", "30"}},
         {"hundreds", 100, 1500, false, false, kMassstabMinMax, {0, 1800, 100, "0", "900", "1800"}},
         {"thousands", 20000, 90000, false, false, kMassstabMinMax, {0, 110000, 10000, "0", "55000", "110000"}},
@@ -225,7 +249,13 @@ TEST(GrafikSkala, GridUnitsEndsAndLabels)
         {"lower end rounds down below the data", 38, 40, false, false, kMassstabMinMax, {30, 50, 10, "30", "40", "50"}},
         {"fractions", 72.5, 73, false, false, kMassstabMinMax, {70, 80, 10, "70", "75", "80"}},
         {"negatives allowed", -20, 50, true, false, kMassstabMinMax, {-40, 70, 10, "-40", "15", "70"}},
-        {"all negative, 0 - Maximum", -200, -100, true, false, kMassstabNullMaximum, {-220, -80, 10, "-220", "-150", "-80"}},
+        {"all negative, 0 - Maximum",
+         -200,
+         -100,
+         true,
+         false,
+         kMassstabNullMaximum,
+         {-220, -80, 10, "-220", "-150", "-80"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SkalaBerechnen(c.yMin, c.yMax, c.negativ, c.dauer, c.massstab), c.skala) << c.name;
@@ -322,9 +352,13 @@ TEST(GrafikMaus, PointerOverBars)
         int x, y;
         std::optional<std::size_t> punkt;
     } cases[] = {
-        {"left edge", 50, 200, 0}, {"end of the first bar", 195, 200, 0}, {"second bar", 196, 20, 1},
-        {"last bar", 779, 380, 4}, {"right of the bars", 780, 200, std::nullopt},
-        {"left of the area", 49, 200, std::nullopt}, {"above the area", 100, 19, std::nullopt},
+        {"left edge", 50, 200, 0},
+        {"end of the first bar", 195, 200, 0},
+        {"second bar", 196, 20, 1},
+        {"last bar", 779, 380, 4},
+        {"right of the bars", 780, 200, std::nullopt},
+        {"left of the area", 49, 200, std::nullopt},
+        {"above the area", 100, 19, std::nullopt},
         {"below the area", 100, 381, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(PunktBei(g, 800, 400, c.x, c.y), c.punkt) << c.name;
@@ -339,8 +373,13 @@ TEST(GrafikMaus, PointerOverTheCurveNamesTheNearestDay)
         int x;
         std::size_t punkt;
     } cases[] = {
-        {"on the first", 50, 0}, {"tie goes to the earlier", 93, 0}, {"just past the middle", 94, 1},
-        {"nearer the second", 140, 1}, {"far right", 780, 2}, {"between, nearer the second", 450, 1}, {"between, nearer the last", 500, 2},
+        {"on the first", 50, 0},
+        {"tie goes to the earlier", 93, 0},
+        {"just past the middle", 94, 1},
+        {"nearer the second", 140, 1},
+        {"far right", 780, 2},
+        {"between, nearer the second", 450, 1},
+        {"between, nearer the last", 500, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(PunktBei(g, 800, 400, c.x, 200), c.punkt) << c.name;
 }
@@ -421,8 +460,9 @@ TEST(GrafikEinstellungen, WritesEveryKeyInOrder)
 {
     TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
     GrafikEinstellungenSchreiben(ini, {{2004, 1, 1, 0, 0, 0}, {2004, 12, 31, 0, 0, 0}, 5, 2, 0, 1});
-    EXPECT_EQ(ini.Text(), "[Grafik]\r\nVon=20040101000000\r\nBis=20041231000000\r\nNach=5\r\nPro=2\r\nMassstab=0\r\n"
-                          "Als=1\r\n\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "[Grafik]\r\nVon=20040101000000\r\nBis=20041231000000\r\nNach=5\r\nPro=2\r\nMassstab=0\r\n" "Als=1\r\n\r\n");
 }
 
 TEST(GrafikEinstellungen, ChoicesFromTheSettings)

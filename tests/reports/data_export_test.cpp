@@ -23,11 +23,12 @@ std::vector<std::string> Zeilen(const TLauftagebuch& tb)
 
 TEST(ExportZeilen, AnEmptyDiaryGivesTheHeaderRowOnly)
 {
-    EXPECT_EQ(Zeilen({}), (std::vector<std::string>{
-                              ".tb fetterkopf; csp=-1; geschlossen; s=R | R | R | R | R | R | R | L | L | L | L | L | L | L | L",
-                              "Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}"
-                              "Schuhe{Z}Beschreibung{Z}Befindlichkeit{Z}Bemerkung",
-                              ".et"}));
+    EXPECT_EQ(
+        Zeilen({}),
+        (std::vector<std::string>{
+            ".tb fetterkopf; csp=-1; geschlossen; s=R | R | R | R | R | R | R | L | L | L | L | L | L | L | L",
+            "Datum{Z}Dauer{Z}L\xe4nge{Z}Puls{Z}%Puls{Z}Gewicht{Z}BMI{Z}Art{Z}Details{Z}Profil{Z}Wetter{Z}" "Schuhe{Z}Beschreibung{Z}Befindlichkeit{Z}Bemerkung",
+            ".et"}));
 }
 
 TEST(ExportZeilen, ValuesAreRawAndZerosAreWritten)
@@ -55,8 +56,9 @@ TEST(ExportZeilen, DiaryTextsCannotAddCellsOrMarkup)
         e.Bemerkung = "<b>x</b> {*<script>*} 1_2\r\nZeile\x1c" "FT";
     })});
     const std::string zeile = Zeilen(tb)[2];
-    EXPECT_EQ(zeile, "03.01.2005{Z}0{Z}0{Z}0{Z}0{Z}0{Z}0,00{Z}a{*&#123;*}Z}b{Z}{Z}{Z}{Z}{Z}{Z}{Z}"
-                     "<b>x</b> {*&#123;*}*<script>*} 1_2\r\nZeileFT");
+    EXPECT_EQ(
+        zeile,
+        "03.01.2005{Z}0{Z}0{Z}0{Z}0{Z}0{Z}0,00{Z}a{*&#123;*}Z}b{Z}{Z}{Z}{Z}{Z}{Z}{Z}" "<b>x</b> {*&#123;*}*<script>*} 1_2\r\nZeileFT");
 
     TVektext engine;
     ExportZeilen(tb, [&engine](std::string_view z) { engine.Add(z); });
@@ -70,26 +72,28 @@ TEST(ExportZeilen, DiaryTextsCannotAddCellsOrMarkup)
 TLauftagebuch Beispiel()
 {
     return test::Tagebuch({
-        test::Einheit("20050103000000", [](TEinheit& e) {
-            e.Dauer = 3725;
-            e.Streckenlaenge = 10500;
-            e.Puls = 140;
-            e.Art = "DL";
-        }),
-        test::Einheit("20050104000000", [](TEinheit& e) {
-            e.Art = "Tempo_Lauf";
-            e.Details = "3 {Z} 1000 m";
-            e.Streckenbeschreibung = "Kanal\r\nBr\xfc" "cke";
-            e.Bemerkung = "<i>Wind</i> 5 < 6";
-            e.Gewicht = 72000;
-        }),
+        test::Einheit("20050103000000",
+                      [](TEinheit& e) {
+                          e.Dauer = 3725;
+                          e.Streckenlaenge = 10500;
+                          e.Puls = 140;
+                          e.Art = "DL";
+                      }),
+        test::Einheit("20050104000000",
+                      [](TEinheit& e) {
+                          e.Art = "Tempo_Lauf";
+                          e.Details = "3 {Z} 1000 m";
+                          e.Streckenbeschreibung = "Kanal\r\nBr\xfc" "cke";
+                          e.Bemerkung = "<i>Wind</i> 5 < 6";
+                          e.Gewicht = 72000;
+                      }),
     });
 }
 
 TEST(ExportHtml, ThePageOfTheExample)
 {
-    EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath("reports/export_beispiel.htm")),
-                                ExportHtml(Beispiel())));
+    EXPECT_TRUE(
+        test::SameLines(test::ReadFileBytes(test::FixturePath("reports/export_beispiel.htm")), ExportHtml(Beispiel())));
 }
 
 // The page is written in runs of units; it is the page of one engine given every line.

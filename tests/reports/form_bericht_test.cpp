@@ -13,10 +13,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -34,7 +34,8 @@ protected:
     void SetUp() override
     {
         std::string fehler;
-        ASSERT_TRUE(TagebuchAusText(ReadFileBytes(test::FixturePath("reports/januar.LTB")), app.ctx->Tagebuch(), fehler));
+        ASSERT_TRUE(
+            TagebuchAusText(ReadFileBytes(test::FixturePath("reports/januar.LTB")), app.ctx->Tagebuch(), fehler));
     }
     std::string Bericht() const { return app.ctx->Programmverzeichnis + kBerichtDatei; }
     static QString Q(const char* text1252) { return QString::fromLatin1(text1252); }
@@ -51,9 +52,26 @@ TEST_F(FormBerichtTest, OpensOnTheDefaults)
     EXPECT_EQ(form.DTPBis->date(), QDate(2005, 2, 1));
     EXPECT_EQ(form.CBStil->currentText(), QStringLiteral("Spalten"));
     ASSERT_EQ(form.CLBBestandteile->count(), 20);
-    const char* teile[] = {"Dauer", "Streckenl\xe4nge", "min/km", "Puls", "% MaxPuls", "Art", "Profil", "Wetter",
-                           "Schuhe", "Gewicht", "BMI", "Details", "Streckenbeschreibung", "Befindlichkeit",
-                           "Bemerkungen", "Greifpunkte", "H\xf6henmeter", "Ruhepuls", "Schlaf", "Zwischenzeit"};
+    const char* teile[] = {"Dauer",
+                           "Streckenl\xe4nge",
+                           "min/km",
+                           "Puls",
+                           "% MaxPuls",
+                           "Art",
+                           "Profil",
+                           "Wetter",
+                           "Schuhe",
+                           "Gewicht",
+                           "BMI",
+                           "Details",
+                           "Streckenbeschreibung",
+                           "Befindlichkeit",
+                           "Bemerkungen",
+                           "Greifpunkte",
+                           "H\xf6henmeter",
+                           "Ruhepuls",
+                           "Schlaf",
+                           "Zwischenzeit"};
     const TBerichtsteile standard = StandardBerichtsteile();
     for (int i = 0; i < 20; ++i) {
         const QListWidgetItem* item = form.CLBBestandteile->item(i);
@@ -139,7 +157,8 @@ TEST_F(FormBerichtTest, ReportsAPageThatCannotBeWritten)
     test::RecordingSink sink;
     TFormBericht form(ctx);
     form.BtnGoClick();
-    EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + dir.Path().string() + "/fehlt/BERICHT.HTM nicht anlegen."});
+    EXPECT_EQ(sink.Messages,
+              std::vector<std::string>{"Konnte " + dir.Path().string() + "/fehlt/BERICHT.HTM nicht anlegen."});
     EXPECT_TRUE(opener.Opened.empty());
     EXPECT_TRUE(form.isEnabled());
 }
@@ -260,11 +279,12 @@ TEST_F(FormBerichtTest, ErzeugenWithoutAnAssociatedProgramNamesThePage)
 {
     test::RecordingSink sink;
     std::vector<QUrl> gestartet;
-    TDesktopOpener desktop([&gestartet](const QUrl& url) {
-        gestartet.push_back(url);
-        return true;
-    },
-                           [](const std::string&) { return std::optional<std::string>(""); });
+    TDesktopOpener desktop(
+        [&gestartet](const QUrl& url) {
+            gestartet.push_back(url);
+            return true;
+        },
+        [](const std::string&) { return std::optional<std::string>(""); });
     DocumentOpener* vorher = SetDocumentOpener(&desktop);
     TFormBericht form(*app.ctx);
     QTest::mouseClick(form.BtnGo, Qt::LeftButton);

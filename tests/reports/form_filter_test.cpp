@@ -68,7 +68,7 @@ TEST_F(FormFilterTest, OpensWithNothingSetWithoutAPreset)
     EXPECT_EQ(form.NumEdUg1->Value(), 0);
     EXPECT_EQ(form.NumEdOg2->Value(), 0);
     for (QWidget* w : std::initializer_list<QWidget*>{form.LblEinleitung1, form.NumEdUg1, form.LblUnd1, form.NumEdOg1,
-                                                     form.Ed1, form.CB1, form.NumEdUg2, form.CB2, form.Ed2})
+                                                      form.Ed1, form.CB1, form.NumEdUg2, form.CB2, form.Ed2})
         EXPECT_TRUE(w->isHidden());
 }
 

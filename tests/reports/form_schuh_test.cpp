@@ -31,9 +31,9 @@ class FormSchuhTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.ctx->Tagebuch() = test::Tagebuch({Lauf("20050103000000", "Asics", 10000, 3600),
-                                              Lauf("20050105000000", "nike", 5000, 1800),
-                                              Lauf("20050110000000", "asics", 10000, 3600)});
+        app.ctx->Tagebuch() =
+            test::Tagebuch({Lauf("20050103000000", "Asics", 10000, 3600), Lauf("20050105000000", "nike", 5000, 1800),
+                            Lauf("20050110000000", "asics", 10000, 3600)});
         TSchuh nike;
         nike.Name = "Nike";
         nike.Vorlauf = 95;
@@ -59,12 +59,12 @@ TEST_F(FormSchuhTest, ShowsEveryShoeOfTheDiarysRange)
     EXPECT_EQ(form.DTPAusschluss->date(), QDate::currentDate());
     ASSERT_EQ(form.VSGSchuhe->ColCount(), 8);
     ASSERT_EQ(form.VSGSchuhe->RowCount(), 3);
-    EXPECT_EQ(Zeile(*form.VSGSchuhe, 0), (std::vector<std::string>{"Schuh", "km", "% km", "Zeit", "% Zeit",
-                                                                   "Eins\xe4tze", "zuerst", "zuletzt"}));
-    EXPECT_EQ(Zeile(*form.VSGSchuhe, 1), (std::vector<std::string>{"Asics", "20,00", "16,67%", "2:00:00", "80,00%",
-                                                                   "2", "03.01.2005", "10.01.2005"}));
-    EXPECT_EQ(Zeile(*form.VSGSchuhe, 2), (std::vector<std::string>{"nike", "100,00", "83,33%", "0:30:00", "20,00%",
-                                                                   "1", "05.01.2005", "05.01.2005"}));
+    EXPECT_EQ(Zeile(*form.VSGSchuhe, 0),
+              (std::vector<std::string>{"Schuh", "km", "% km", "Zeit", "% Zeit", "Eins\xe4tze", "zuerst", "zuletzt"}));
+    EXPECT_EQ(Zeile(*form.VSGSchuhe, 1), (std::vector<std::string>{"Asics", "20,00", "16,67%", "2:00:00", "80,00%", "2",
+                                                                   "03.01.2005", "10.01.2005"}));
+    EXPECT_EQ(Zeile(*form.VSGSchuhe, 2), (std::vector<std::string>{"nike", "100,00", "83,33%", "0:30:00", "20,00%", "1",
+                                                                   "05.01.2005", "05.01.2005"}));
     EXPECT_EQ(form.VSGSchuhe->font().family(), QStringLiteral("Courier New"));
 }
 
@@ -96,9 +96,10 @@ TEST_F(FormSchuhTest, KeepsTheSettingsAndTheGeometry)
         form.DTPAusschluss->setDate(QDate(2004, 6, 1));
         form.reject();
     }
-    EXPECT_NE(app.ctx->Ini.Text().find("[Schuhe]\r\nVon=20050104000000\r\nBis=20050110000000\r\n"
-                                       "Ausschlussdatum=20040601000000\r\nAusschluss=1\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        app.ctx->Ini.Text().find(
+            "[Schuhe]\r\nVon=20050104000000\r\nBis=20050110000000\r\n" "Ausschlussdatum=20040601000000\r\nAusschluss=1\r\n"),
+        std::string::npos)
         << app.ctx->Ini.Text();
     EXPECT_NE(app.ctx->Ini.ReadString("Fenster", "Schuhauswertung", ""), "");
     TFormSchuh wieder(*app.ctx);

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         std::string fehler;
-        ASSERT_TRUE(TagebuchAusText(ReadFileBytes(test::FixturePath("reports/januar.LTB")), app.ctx->Tagebuch(), fehler));
+        ASSERT_TRUE(
+            TagebuchAusText(ReadFileBytes(test::FixturePath("reports/januar.LTB")), app.ctx->Tagebuch(), fehler));
     }
     // The grid's texts, row by row.
     static std::vector<std::vector<std::string>> Texte(const TValStringGrid& g)
@@ -71,10 +72,12 @@ TEST_F(FormZeitTest, NeuAuswertenTakesTheDatesAndTicks)
     form.CBMitGewicht->setChecked(false);
     EXPECT_EQ(form.VSGWoche->RowCount(), 8) << "the grids wait for the button";
     QTest::mouseClick(form.BtnGo, Qt::LeftButton);
-    EXPECT_EQ(Texte(*form.VSGWoche), Erwartet(TUebersichtArt::Wochen, "20050105000000", "20050111000000", false).Zeilen);
+    EXPECT_EQ(Texte(*form.VSGWoche),
+              Erwartet(TUebersichtArt::Wochen, "20050105000000", "20050111000000", false).Zeilen);
     EXPECT_EQ(form.VSGWoche->Cells(0, 1), "05.01.05-09.01.05");
     EXPECT_EQ(form.VSGWoche->ColCount(), 5) << "no kg column";
-    EXPECT_EQ(Texte(*form.VSGMonat), Erwartet(TUebersichtArt::Monate, "20050105000000", "20050111000000", false).Zeilen);
+    EXPECT_EQ(Texte(*form.VSGMonat),
+              Erwartet(TUebersichtArt::Monate, "20050105000000", "20050111000000", false).Zeilen);
 }
 
 TEST_F(FormZeitTest, GridsAndButtonsFollowTheWindowsSize)
@@ -116,10 +119,12 @@ TEST_F(FormZeitTest, HtmlButtonsWriteThePagesAndShowThem)
     const std::string wochen = app.ctx->Programmverzeichnis + "WOCHEN.HTM";
     const std::string monate = app.ctx->Programmverzeichnis + "MONATE.HTM";
     EXPECT_EQ(opener.Opened, (std::vector<std::string>{wochen + " 3", monate + " 3"}));
-    EXPECT_EQ(ReadFileBytes(wochen),
-              UebersichtHtml(Erwartet(TUebersichtArt::Wochen, "20050110000000", "20050201000000"), app.ctx->Einstellungen));
-    EXPECT_EQ(ReadFileBytes(monate),
-              UebersichtHtml(Erwartet(TUebersichtArt::Monate, "20050110000000", "20050201000000"), app.ctx->Einstellungen));
+    EXPECT_EQ(
+        ReadFileBytes(wochen),
+        UebersichtHtml(Erwartet(TUebersichtArt::Wochen, "20050110000000", "20050201000000"), app.ctx->Einstellungen));
+    EXPECT_EQ(
+        ReadFileBytes(monate),
+        UebersichtHtml(Erwartet(TUebersichtArt::Monate, "20050110000000", "20050201000000"), app.ctx->Einstellungen));
     EXPECT_NE(ReadFileBytes(wochen).find("#000080"), std::string::npos);
     EXPECT_EQ(Texte(*form.VSGWoche), vorher) << "the page leaves the grid as it was";
 }

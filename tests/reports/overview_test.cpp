@@ -29,9 +29,9 @@ std::vector<std::string> Spalte(const TUebersicht& u, std::size_t c)
 TEST(Uebersicht, WeeksRunMondayToSundayAndTheAverageCountsEveryWeek)
 {
     // Wednesday 5 January to Tuesday 18 January 2005: a part week, a whole one, a part one.
-    const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050105000000", 3600, 10000),
-                                             test::Einheit("20050109000000", 1800, 5000),
-                                             test::Einheit("20050118000000", 2700, 7500)});
+    const TLauftagebuch tb =
+        test::Tagebuch({test::Einheit("20050105000000", 3600, 10000), test::Einheit("20050109000000", 1800, 5000),
+                        test::Einheit("20050118000000", 2700, 7500)});
     const TUebersicht u =
         UebersichtBerechnen(tb, TUebersichtArt::Wochen, "20050105000000", "20050118000000", true, true);
     EXPECT_FALSE(u.MitKg);
@@ -124,7 +124,8 @@ TEST(Uebersicht, PointsAreAveragedPerUnitWithPoints)
     EXPECT_EQ(gp[4], std::to_string(summe)) << "Summe";
     EXPECT_EQ(gp[5], std::to_string(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(summe) / 3.0))))
         << "Schnitt divides by the units with points, not by the weeks";
-    EXPECT_FALSE(UebersichtBerechnen(tb, TUebersichtArt::Wochen, "20050103000000", "20050123000000", true, false).MitGp);
+    EXPECT_FALSE(
+        UebersichtBerechnen(tb, TUebersichtArt::Wochen, "20050103000000", "20050123000000", true, false).MitGp);
 }
 
 TEST(UebersichtMarkup, WritesHeadingTableSumsAndHardBlanks)
@@ -159,7 +160,8 @@ TEST(UebersichtMarkup, MonthPageHasItsOwnHeadingAndColumns)
         e.Puls = 150;
     }));
     const std::string gp = std::to_string(tb.GreifPunkteDerEinheit(0));
-    const TUebersicht u = UebersichtBerechnen(tb, TUebersichtArt::Monate, "20050101000000", "20050131000000", true, true);
+    const TUebersicht u =
+        UebersichtBerechnen(tb, TUebersichtArt::Monate, "20050101000000", "20050131000000", true, true);
     const std::vector<std::string> m = UebersichtMarkup(u);
     ASSERT_EQ(m.size(), 7u);
     EXPECT_EQ(m[0], "{*<h1>*}{F+}{U+}Monats\xfc" "bersicht von 01.01.2005 bis 31.01.2005{F-}{U-}{*</h1>*}");
@@ -182,8 +184,7 @@ TEST(UebersichtHtml, WeekAndMonthPagesOfADiary)
     for (const auto& [art, datei] : {std::pair{TUebersichtArt::Wochen, "reports/januar_wochen.htm"},
                                      std::pair{TUebersichtArt::Monate, "reports/januar_monate.htm"}}) {
         const TUebersicht u = UebersichtBerechnen(tb, art, "20050103000000", "20050201000000", true, true);
-        EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath(datei)), UebersichtHtml(u, layout)))
-            << datei;
+        EXPECT_TRUE(test::SameLines(test::ReadFileBytes(test::FixturePath(datei)), UebersichtHtml(u, layout))) << datei;
     }
 }
 
@@ -201,16 +202,17 @@ TEST(UebersichtSpeichern, WritesThePageOrSaysWhyNot)
 
 TEST(ZeitEinstellungen, DefaultsCoverTheDiaryAndAreWrittenInOrder)
 {
-    const TLauftagebuch tb =
-        test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
+    const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
     TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
     const TZeitEinstellungen z = ZeitEinstellungenLesen(ini, tb);
     EXPECT_EQ(z, (TZeitEinstellungen{{2005, 1, 3, 0, 0, 0}, {2005, 1, 31, 0, 0, 0}, true, true}));
 
     ZeitEinstellungenSchreiben(ini, {{2004, 2, 1, 0, 0, 0}, {2004, 3, 1, 0, 0, 0}, false, true});
-    EXPECT_EQ(ini.Text(), "[Verschiedenes]\r\nMitgewicht=0\r\nMitgreif=1\r\n\r\n[Zeiten]\r\nVon=20040201000000\r\n"
-                          "Bis=20040301000000\r\n\r\n");
-    EXPECT_EQ(ZeitEinstellungenLesen(ini, tb), (TZeitEinstellungen{{2004, 2, 1, 0, 0, 0}, {2004, 3, 1, 0, 0, 0}, false, true}));
+    EXPECT_EQ(
+        ini.Text(),
+        "[Verschiedenes]\r\nMitgewicht=0\r\nMitgreif=1\r\n\r\n[Zeiten]\r\nVon=20040201000000\r\n" "Bis=20040301000000\r\n\r\n");
+    EXPECT_EQ(ZeitEinstellungenLesen(ini, tb),
+              (TZeitEinstellungen{{2004, 2, 1, 0, 0, 0}, {2004, 3, 1, 0, 0, 0}, false, true}));
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ TEST(Spaltengruppen, TitlesAndWidthsFollowTheTickedParts)
 
     TBerichtsteile alle;
     alle.fill(true);
-    EXPECT_EQ(Beschreibung(Spaltengruppen(leer, alle, keine)),
-              "1:Datum:11 2:Art:18 3:L\xe4nge/Zeit:10 4:Profil/Wetter:15 5:Puls, Schuhe, Gewicht, GP:25 "
-              "6:Strecke:25 7:Bemerkung:25 ");
+    EXPECT_EQ(
+        Beschreibung(Spaltengruppen(leer, alle, keine)),
+        "1:Datum:11 2:Art:18 3:L\xe4nge/Zeit:10 4:Profil/Wetter:15 5:Puls, Schuhe, Gewicht, GP:25 " "6:Strecke:25 7:Bemerkung:25 ");
 }
 
 TLauftagebuch MitFreienFeldern()
@@ -80,15 +80,15 @@ TEST(Spaltengruppen, SelectedFreeFieldsAddGroupsAndTitleSuffixes)
         {"group present only through its free field", Teile({}), {"H\xf6henmeter"}, "1:Datum:11 3:Hm:10 "},
         {"suffix after the group's own title", Teile({btDauer}), {"H\xf6henmeter"}, "1:Datum:11 3:Zeit/Hm:10 "},
         {"empty column title adds nothing", Teile({btDauer}), {"Schlaf"}, "1:Datum:11 3:Zeit:10 "},
-        {"two fields in one group", Teile({btStrecke}), {"Schlaf", "H\xf6henmeter"},
-         "1:Datum:11 3:L\xe4nge/Hm:10 "},
-        {"long suffix widens the group", Teile({btBeschreibung}), {"Gef\xfchl"},
+        {"two fields in one group", Teile({btStrecke}), {"Schlaf", "H\xf6henmeter"}, "1:Datum:11 3:L\xe4nge/Hm:10 "},
+        {"long suffix widens the group",
+         Teile({btBeschreibung}),
+         {"Gef\xfchl"},
          "1:Datum:11 6:Strecke/Laune und Stimmung am Morgen:36 "},
         {"item names compare exactly", Teile({}), {"ort", "Schlaf "}, "1:Datum:11 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Beschreibung(Spaltengruppen(tb, c.teile, GewaehlteFreieFelder(tb, c.angekreuzt))), c.want)
-            << c.name;
+        EXPECT_EQ(Beschreibung(Spaltengruppen(tb, c.teile, GewaehlteFreieFelder(tb, c.angekreuzt))), c.want) << c.name;
 }
 
 TEST(FreieFelderAngebot, OffersFieldsInUseWithAColumnGroup)
@@ -108,8 +108,8 @@ TEST(Spaltengruppen, AFreeFieldOutsideTheSevenGroupsNeverAppears)
 
 TEST(StandardBerichtsteile, TickDurationToFeelingButNotTheRest)
 {
-    EXPECT_EQ(StandardBerichtsteile(), Teile({btDauer, btStrecke, btTempo, btPuls, btProzentMaxPuls, btArt,
-                                              btDetails, btBeschreibung, btBefinden}));
+    EXPECT_EQ(StandardBerichtsteile(), Teile({btDauer, btStrecke, btTempo, btPuls, btProzentMaxPuls, btArt, btDetails,
+                                              btBeschreibung, btBefinden}));
 }
 
 }  // namespace

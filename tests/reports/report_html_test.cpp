@@ -45,8 +45,8 @@ TEST(BerichtHtml, DiaryTextsNeverActAsMarkup)
     const TLauftagebuch tb = Sonderzeichen();
     TGlobalSettings layout;
     layout.Stilanweisungen = {"<style>h1 {color:red}</style>"};
-    for (const auto& [stil, datei] : {std::pair{kStilSpalten, "sonderzeichen_spalten.htm"},
-                                      std::pair{kStilJournal, "sonderzeichen_journal.htm"}}) {
+    for (const auto& [stil, datei] :
+         {std::pair{kStilSpalten, "sonderzeichen_spalten.htm"}, std::pair{kStilJournal, "sonderzeichen_journal.htm"}}) {
         const TBerichtsAuswahl a = AlleTeile(stil);
         const std::string html = BerichtHtml(tb, a, {}, layout);
         EXPECT_TRUE(SameLines(ReadFileBytes(FixturePath(std::string("reports/") + datei)), html)) << datei;
@@ -112,9 +112,8 @@ TEST(BerichtHtml, ReportsProgressInUnitsForAShortDiaryToo)
     const TLauftagebuch tb = Sonderzeichen();
     const TBerichtsAuswahl a = AlleTeile(kStilJournal);
     std::vector<std::pair<std::size_t, std::size_t>> stand;
-    BerichtHtml(tb, a, {}, TGlobalSettings{}, [&](std::size_t fertig, std::size_t alle) {
-        stand.emplace_back(fertig, alle);
-    });
+    BerichtHtml(tb, a, {}, TGlobalSettings{},
+                [&](std::size_t fertig, std::size_t alle) { stand.emplace_back(fertig, alle); });
     ASSERT_FALSE(stand.empty());
     EXPECT_EQ(stand.back(), std::pair(tb.Einheiten.size(), tb.Einheiten.size()));
 }

@@ -20,8 +20,7 @@ TDateTime Tag(int jahr, int monat, int tag) { return {jahr, monat, tag, 0, 0, 0}
 
 TEST(BerichtEinstellungen, DefaultsCoverTheDiary)
 {
-    const TBerichtEinstellungen b =
-        BerichtEinstellungenLesen(TBetterMemIniFile::FromText(""), ZweiEinheiten(), 6);
+    const TBerichtEinstellungen b = BerichtEinstellungenLesen(TBetterMemIniFile::FromText(""), ZweiEinheiten(), 6);
     EXPECT_EQ(b.Von, Tag(2005, 1, 3));
     EXPECT_EQ(b.Bis, Tag(2005, 1, 31));
     EXPECT_EQ(b.Stil, 0);
@@ -36,9 +35,7 @@ TEST(BerichtEinstellungen, DefaultsCoverTheDiary)
 TEST(BerichtEinstellungen, ReadsTheStoredValues)
 {
     const TBetterMemIniFile ini = TBetterMemIniFile::FromText(
-        "[Bericht]\r\nVon=20040101000000\r\nBis=20041231000000\r\nStil=1\r\nArtfilter=2\r\nTitel=Meine L\xe4ufe\r\n"
-        "\xdc" "berschrift=&von\r\nFilter=5\r\nMitWochentag=0\r\n"
-        "[Berichtsbestandteile]\r\n0=0\r\n15=1\r\n");
+        "[Bericht]\r\nVon=20040101000000\r\nBis=20041231000000\r\nStil=1\r\nArtfilter=2\r\nTitel=Meine L\xe4ufe\r\n" "\xdc" "berschrift=&von\r\nFilter=5\r\nMitWochentag=0\r\n" "[Berichtsbestandteile]\r\n0=0\r\n15=1\r\n");
     const TBerichtEinstellungen b = BerichtEinstellungenLesen(ini, ZweiEinheiten(), 6);
     EXPECT_EQ(b.Von, Tag(2004, 1, 1));
     EXPECT_EQ(b.Bis, Tag(2004, 12, 31));
@@ -99,18 +96,13 @@ TEST(BerichtEinstellungen, WritesEveryKey)
     b.Teile[btBemerkungen] = true;
     TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
     BerichtEinstellungenSchreiben(ini, b, 6);
-    EXPECT_EQ(ini.Text(),
-              "[Bericht]\r\nVon=20050103000000\r\nBis=20050131000000\r\nStil=1\r\nArtfilter=3\r\nTitel=T\r\n"
-              "\xdc" "berschrift=L\xe4ufe von &von bis &bis\r\nFilter=4\r\nMitWochentag=0\r\n\r\n"
-              "[Berichtsbestandteile]\r\n0=1\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=1\r\n6=0\r\n7=0\r\n8=0\r\n9=0\r\n"
-              "10=0\r\n11=1\r\n12=1\r\n13=1\r\n14=1\r\n15=0\r\n\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "[Bericht]\r\nVon=20050103000000\r\nBis=20050131000000\r\nStil=1\r\nArtfilter=3\r\nTitel=T\r\n" "\xdc" "berschrift=L\xe4ufe von &von bis &bis\r\nFilter=4\r\nMitWochentag=0\r\n\r\n" "[Berichtsbestandteile]\r\n0=1\r\n1=1\r\n2=1\r\n3=1\r\n4=1\r\n5=1\r\n6=0\r\n7=0\r\n8=0\r\n9=0\r\n" "10=0\r\n11=1\r\n12=1\r\n13=1\r\n14=1\r\n15=0\r\n\r\n");
     EXPECT_EQ(BerichtEinstellungenLesen(ini, ZweiEinheiten(), 6), b);
 }
 
-TEST(BerichtsDatum, DropsTheTimeOfDay)
-{
-    EXPECT_EQ(BerichtsDatum({2005, 1, 3, 17, 45, 12}), "20050103000000");
-}
+TEST(BerichtsDatum, DropsTheTimeOfDay) { EXPECT_EQ(BerichtsDatum({2005, 1, 3, 17, 45, 12}), "20050103000000"); }
 
 TEST(BerichtsAuswahlAus, TakesTheSettingsAndTheTypeAtItsPosition)
 {

@@ -32,9 +32,9 @@ TSchuh Schuh(const char* name, std::int32_t vorlauf)
 
 TEST(SchuhAuswertung, NamesDifferingInCaseCountForOneShoeNamedAsFirstWritten)
 {
-    TLauftagebuch tb = test::Tagebuch({Lauf("20050103000000", "Asics \xe4", 10000, 3600),
-                                       Lauf("20050105000000", "ASICS \xc4", 5000, 1800),
-                                       Lauf("20050106000000", "Nike", 0, 600)});
+    TLauftagebuch tb =
+        test::Tagebuch({Lauf("20050103000000", "Asics \xe4", 10000, 3600),
+                        Lauf("20050105000000", "ASICS \xc4", 5000, 1800), Lauf("20050106000000", "Nike", 0, 600)});
     const std::vector<TSchuhZeile> z = SchuhAuswertung(tb, "20050101000000", "20051231000000", std::nullopt);
     EXPECT_EQ(z, (std::vector<TSchuhZeile>{
                      {"Asics \xe4", "20050103000000", "20050105000000", 2, 15000, 5400},
@@ -69,9 +69,9 @@ TEST(SchuhAuswertung, KilometresBeforeTheDiaryComeFromTheShoeList)
 
 TEST(SchuhAuswertung, ExclusionDropsShoesLastUsedOnOrBeforeTheDay)
 {
-    TLauftagebuch tb = test::Tagebuch({Lauf("20050103000000", "Alt", 10000, 1000),
-                                       Lauf("20050105000000", "Mittel", 30000, 3000),
-                                       Lauf("20050107000000", "Neu", 10000, 1000)});
+    TLauftagebuch tb =
+        test::Tagebuch({Lauf("20050103000000", "Alt", 10000, 1000), Lauf("20050105000000", "Mittel", 30000, 3000),
+                        Lauf("20050107000000", "Neu", 10000, 1000)});
     const std::vector<TSchuhZeile> z =
         SchuhAuswertung(tb, "20050101000000", "20051231000000", std::string("20050105000000"));
     ASSERT_EQ(z.size(), 1u);
@@ -89,19 +89,17 @@ TEST(SchuhTabelle, WritesTitlesSharesAndDays)
         {"Asics", "20050103000000", "20050130000000", 3, 30000, 7200},
         {"Nike", "20050110000000", "20050110000000", 1, 10000, 0},
     };
-    EXPECT_EQ(SchuhTabelle(z),
-              (std::vector<std::vector<std::string>>{
-                  {"Schuh", "km", "% km", "Zeit", "% Zeit", "Eins\xe4tze", "zuerst", "zuletzt"},
-                  {"Asics", "30,00", "75,00%", "2:00:00", "100,00%", "3", "03.01.2005", "30.01.2005"},
-                  {"Nike", "10,00", "25,00%", "0:00:00", "0,00%", "1", "10.01.2005", "10.01.2005"},
-              }));
+    EXPECT_EQ(SchuhTabelle(z), (std::vector<std::vector<std::string>>{
+                                   {"Schuh", "km", "% km", "Zeit", "% Zeit", "Eins\xe4tze", "zuerst", "zuletzt"},
+                                   {"Asics", "30,00", "75,00%", "2:00:00", "100,00%", "3", "03.01.2005", "30.01.2005"},
+                                   {"Nike", "10,00", "25,00%", "0:00:00", "0,00%", "1", "10.01.2005", "10.01.2005"},
+                               }));
     EXPECT_EQ(SchuhTabelle({}).size(), 1u) << "only the titles";
 }
 
 TEST(SchuhEinstellungen, DefaultsAndTheOrderOfWriting)
 {
-    const TLauftagebuch tb =
-        test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
+    const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
     TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
     const TSchuhEinstellungen s = SchuhEinstellungenLesen(ini, tb);
     EXPECT_EQ(s.Von, (TDateTime{2005, 1, 3, 0, 0, 0}));
@@ -109,8 +107,9 @@ TEST(SchuhEinstellungen, DefaultsAndTheOrderOfWriting)
     EXPECT_FALSE(s.Ausschluss);
 
     SchuhEinstellungenSchreiben(ini, {{2004, 1, 1, 0, 0, 0}, {2004, 12, 31, 0, 0, 0}, {2004, 6, 1, 0, 0, 0}, true});
-    EXPECT_EQ(ini.Text(), "[Schuhe]\r\nVon=20040101000000\r\nBis=20041231000000\r\nAusschlussdatum=20040601000000\r\n"
-                          "Ausschluss=1\r\n\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "[Schuhe]\r\nVon=20040101000000\r\nBis=20041231000000\r\nAusschlussdatum=20040601000000\r\n" "Ausschluss=1\r\n\r\n");
     EXPECT_TRUE(SchuhEinstellungenLesen(ini, tb).Ausschluss);
 }
 

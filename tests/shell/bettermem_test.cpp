@@ -22,26 +22,9 @@ TEST(TBetterMemIniFileRead, HandEditedFileKeepsOnlySectionLines)
     const TBetterMemIniFile ini(FixturePath("settings/hand_edited.ini"));
     // Comments, blank lines and the line before the first section are gone; the section
     // name " HTMLlayout " is trimmed; the LF-only line reads like the others.
-    EXPECT_TRUE(SameLines("[Verschiedenes]\r\n"
-                          "Immerneu=1\r\n"
-                          "Mitgreif=1\r\n"
-                          "Suchbegriff= Regen am Berg \r\n"
-                          "\r\n"
-                          "[HTMLlayout]\r\n"
-                          "Bg=#000000\r\n"
-                          "Styleanw=body {color: red}~nh1 {margin: 0}~t\r\n"
-                          "\r\n"
-                          "[Profile]\r\n"
-                          "0=flach\r\n"
-                          "1=Flach\r\n"
-                          "2=h\xfcgelig\r\n"
-                          "\r\n"
-                          "[Filter]\r\n"
-                          "Ug1=2,5\r\n"
-                          "Ug2=2.5\r\n"
-                          "Og1=abc\r\n"
-                          "\r\n",
-                          ini.Text()));
+    EXPECT_TRUE(SameLines(
+        "[Verschiedenes]\r\n" "Immerneu=1\r\n" "Mitgreif=1\r\n" "Suchbegriff= Regen am Berg \r\n" "\r\n" "[HTMLlayout]\r\n" "Bg=#000000\r\n" "Styleanw=body {color: red}~nh1 {margin: 0}~t\r\n" "\r\n" "[Profile]\r\n" "0=flach\r\n" "1=Flach\r\n" "2=h\xfcgelig\r\n" "\r\n" "[Filter]\r\n" "Ug1=2,5\r\n" "Ug2=2.5\r\n" "Og1=abc\r\n" "\r\n",
+        ini.Text()));
 }
 
 TEST(TBetterMemIniFileRead, SectionsAndKeysIgnoreLetterCase)
@@ -93,11 +76,24 @@ TEST(TBetterMemIniFileRead, Integers)
         std::int32_t want;
     };
     const Case cases[] = {
-        {"12", 12},           {" 12 ", 12},        {"-7", -7},   {"+7", 7},           {"0", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"12", 12},
+        {" 12 ", 12},
+        {"-7", -7},
+        {"+7", 7},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
         // not numbers: the default 99
-        {"2147483648", 99},   {"", 99},            {"abc", 99},  {"12abc", 99},       {"1 2", 99},
-        {"+-1", 99},          {"--1", 99},         {"-", 99},    {"0x10", 99},        {"1,5", 99},
+        {"2147483648", 99},
+        {"", 99},
+        {"abc", 99},
+        {"12abc", 99},
+        {"1 2", 99},
+        {"+-1", 99},
+        {"--1", 99},
+        {"-", 99},
+        {"0x10", 99},
+        {"1,5", 99},
     };
     for (const Case& c : cases) {
         const auto ini = TBetterMemIniFile::FromText(std::string("[S]\nK=") + c.stored + "\n");
@@ -129,11 +125,26 @@ TEST(TBetterMemIniFileRead, FloatsWithCommaOrPoint)
         double want;
     };
     const Case cases[] = {
-        {"2,5", 2.5},  {"2.5", 2.5},  {" -0,25 ", -0.25}, {"+3", 3},      {"1e3", 1000}, {"1,5E-3", 0.0015},
-        {",5", 0.5},   {"7", 7},
+        {"2,5", 2.5},
+        {"2.5", 2.5},
+        {" -0,25 ", -0.25},
+        {"+3", 3},
+        {"1e3", 1000},
+        {"1,5E-3", 0.0015},
+        {",5", 0.5},
+        {"7", 7},
         // unreadable: the default -1
-        {"abc", -1},   {"", -1},      {"2,5 km", -1},     {"1,2,3", -1},  {"inf", -1},   {"nan", -1},
-        {"-inf", -1},  {"0x1p3", -1}, {"1e999", -1},      {"+-2", -1},    {",", -1},
+        {"abc", -1},
+        {"", -1},
+        {"2,5 km", -1},
+        {"1,2,3", -1},
+        {"inf", -1},
+        {"nan", -1},
+        {"-inf", -1},
+        {"0x1p3", -1},
+        {"1e999", -1},
+        {"+-2", -1},
+        {",", -1},
     };
     for (const Case& c : cases) {
         const auto ini = TBetterMemIniFile::FromText(std::string("[S]\nK=") + c.stored + "\n");
@@ -168,8 +179,9 @@ TEST(TBetterMemIniFileWrite, ValueForms)
     ini.WriteFloat("S", "N", -0.0);
     ini.WriteFloat("S", "W", 12.0);
     ini.WriteString("S", "Text", "teils heiter, teils wolkig");
-    EXPECT_EQ(ini.Text(), "[S]\r\nI=-42\r\nT=1\r\nF=0\r\nX=2,5\r\nY=0,1\r\nZ=0,333333333333333\r\nN=0\r\n"
-                          "W=12\r\nText=teils heiter, teils wolkig\r\n\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "[S]\r\nI=-42\r\nT=1\r\nF=0\r\nX=2,5\r\nY=0,1\r\nZ=0,333333333333333\r\nN=0\r\n" "W=12\r\nText=teils heiter, teils wolkig\r\n\r\n");
     EXPECT_EQ(ini.ReadFloat("S", "X", 0), 2.5);
     EXPECT_EQ(ini.ReadInteger("S", "I", 0), -42);
 }

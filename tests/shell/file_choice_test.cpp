@@ -11,9 +11,9 @@ namespace {
 
 TEST(ParseDateiFilter, PairsOfDescriptionAndPatterns)
 {
-    EXPECT_EQ(ParseDateiFilter("Lauftageb\xfc" "cher (*.LTB)|*.LTB|Alle Dateien (*.*)|*.*"),
-              (std::vector<TDateiFilter>{{"Lauftageb\xfc" "cher (*.LTB)", {"*.LTB"}},
-                                         {"Alle Dateien (*.*)", {"*.*"}}}));
+    EXPECT_EQ(
+        ParseDateiFilter("Lauftageb\xfc" "cher (*.LTB)|*.LTB|Alle Dateien (*.*)|*.*"),
+        (std::vector<TDateiFilter>{{"Lauftageb\xfc" "cher (*.LTB)", {"*.LTB"}}, {"Alle Dateien (*.*)", {"*.*"}}}));
     EXPECT_EQ(ParseDateiFilter("Webseiten|*.htm; *.html;"),
               (std::vector<TDateiFilter>{{"Webseiten", {"*.htm", "*.html"}}}));
     EXPECT_EQ(ParseDateiFilter("Texte|*.txt|ohne Muster"), (std::vector<TDateiFilter>{{"Texte", {"*.txt"}}}));

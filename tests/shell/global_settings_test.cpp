@@ -21,9 +21,8 @@ TEST(GlobalSettings, DefaultsWhenTheFileHasNone)
 
 TEST(GlobalSettings, ReadsTheStoredValues)
 {
-    const auto ini = TBetterMemIniFile::FromText("[Verschiedenes]\r\nImmerneu=1\r\nMitgreif=1\r\nGebundeneSchuhe=0\r\n"
-                                                 "[HTMLlayout]\r\nBg=Silver\r\nTabBg=#12ab\r\n"
-                                                 "Styleanw=h1 {color: red}~np.~t {margin: 0}~n\r\n");
+    const auto ini = TBetterMemIniFile::FromText(
+        "[Verschiedenes]\r\nImmerneu=1\r\nMitgreif=1\r\nGebundeneSchuhe=0\r\n" "[HTMLlayout]\r\nBg=Silver\r\nTabBg=#12ab\r\n" "Styleanw=h1 {color: red}~np.~t {margin: 0}~n\r\n");
     TGlobalSettings settings;
     settings.GebundeneSchuhe = true;
     ReadGlobalSettings(ini, settings);
@@ -56,9 +55,9 @@ TEST(GlobalSettings, WritesBothSectionsWithTheStyleLinesOnOneLine)
     settings.MitGreif = true;
     settings.Stilanweisungen = {"body {font-family: Arial}", "", "td ~ {}"};
     WriteGlobalSettings(ini, settings);
-    EXPECT_EQ(ini.Text(), "[Verschiedenes]\r\nImmerneu=0\r\nMitGreif=1\r\nGebundeneSchuhe=0\r\n\r\n"
-                          "[HTMLlayout]\r\nBg=#FFFFFF\r\nTabBg=#FFEADF\r\nTabHeaderBg=#FFE0CF\r\n"
-                          "Styleanw=body {font-family: Arial}~n~ntd ~t {}\r\n\r\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "[Verschiedenes]\r\nImmerneu=0\r\nMitGreif=1\r\nGebundeneSchuhe=0\r\n\r\n" "[HTMLlayout]\r\nBg=#FFFFFF\r\nTabBg=#FFEADF\r\nTabHeaderBg=#FFE0CF\r\n" "Styleanw=body {font-family: Arial}~n~ntd ~t {}\r\n\r\n");
     TGlobalSettings back;
     ReadGlobalSettings(TBetterMemIniFile::FromText(ini.Text()), back);
     EXPECT_EQ(back.Stilanweisungen, settings.Stilanweisungen);

@@ -30,10 +30,7 @@ using SaveDialog = DrivenDialog<THistSaveDialog>;
 
 const std::string kFilter = "Lauftageb\xfc" "cher (*.LTB)|*.LTB|Alle Dateien (*.*)|*.*";
 
-QString Q(const std::string& fileName)
-{
-    return QString::fromStdString(fileName);
-}
+QString Q(const std::string& fileName) { return QString::fromStdString(fileName); }
 
 QStringList ComboTexts(const QComboBox* combo)
 {
@@ -124,8 +121,8 @@ TEST(THistOpenDialog, FileTypePatternsIgnoreLetterCase)
     OpenDialog dialog([&](QDialog& window) {
         auto* files = Child<QListWidget>(window, "FileLB");
         auto* types = Child<QComboBox>(window, "FilterCB");
-        EXPECT_EQ(ComboTexts(types), (QStringList{QString::fromUtf8("Lauftageb\xc3\xbc" "cher (*.LTB)"),
-                                                  "Alle Dateien (*.*)"}));
+        EXPECT_EQ(ComboTexts(types),
+                  (QStringList{QString::fromUtf8("Lauftageb\xc3\xbc" "cher (*.LTB)"), "Alle Dateien (*.*)"}));
         EXPECT_EQ(ItemTexts(files), (QStringList{"ALT.LTB", "lauf.ltb"}));
         types->setCurrentIndex(1);
         EXPECT_EQ(ItemTexts(files), (QStringList{"ALT.LTB", "lauf.ltb", "notizen.txt"}));
@@ -454,7 +451,8 @@ TEST(THistSaveDialog, DeleteFolderNeverRemovesAFolderThatHoldsFiles)
     dialog.FileName = dir.File("x.LTB");
     RecordingSink sink;
     dialog.Execute(nullptr, "", nullptr);
-    EXPECT_EQ(sink.Messages, std::vector<std::string>{"Konnte " + (dir.Path() / "voll").string() + " nicht l\xf6schen."});
+    EXPECT_EQ(sink.Messages,
+              std::vector<std::string>{"Konnte " + (dir.Path() / "voll").string() + " nicht l\xf6schen."});
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "voll" / "lauf.LTB"));
 }
 

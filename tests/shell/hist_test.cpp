@@ -126,8 +126,8 @@ TEST(THistListStore, RewritesTheSectionNumberedFromZeroWithoutGaps)
         list.Items().push_back("wettkampf");                // duplicates are removed first
         list.Add("Tempo");
     }
-    EXPECT_EQ(ini.Text(), "[Andere]\r\nk=v\r\n\r\n"
-                          "[Trainingsarten]\r\n0=Tempo\r\n1=Wettkampf\r\n2=Langsamer DL\r\n\r\n");
+    EXPECT_EQ(ini.Text(),
+              "[Andere]\r\nk=v\r\n\r\n" "[Trainingsarten]\r\n0=Tempo\r\n1=Wettkampf\r\n2=Langsamer DL\r\n\r\n");
 }
 
 TEST(THistListStore, ALongListComesBackWithoutItsDuplicates)
@@ -192,8 +192,8 @@ TEST(DefaultLists, WetterAndTrainingsarten)
                                        "teils heiter, teils wolkig", "sonnig"}));
     THistList arten(nullptr, "");
     AddDefaultTrainingsarten(arten);
-    EXPECT_EQ(arten.Items(), (Entries{"Wettkampf", "Intervalltraining", "Schneller DL", "Z\xfcgiger DL",
-                                      "Lockerer DL", "Langsamer DL"}));
+    EXPECT_EQ(arten.Items(), (Entries{"Wettkampf", "Intervalltraining", "Schneller DL", "Z\xfcgiger DL", "Lockerer DL",
+                                      "Langsamer DL"}));
 }
 
 TEST(DefaultLists, AListThatHoldsEntriesGetsNoDefaults)

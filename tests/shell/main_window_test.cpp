@@ -155,8 +155,8 @@ TEST_F(MainWindowTest, ShortcutOptionsAskTheQuestionAndAbsolutePathsAreFiles)
         std::string argument;
         bool asks;
     };
-    const Case cases[] = {{"-s", true}, {"-S", true}, {"/S", true}, {"/s", true}, {"-x", false},
-                          {"/home/x/lauf.LTB", false}};
+    const Case cases[] = {{"-s", true}, {"-S", true},  {"/S", true},
+                          {"/s", true}, {"-x", false}, {"/home/x/lauf.LTB", false}};
     for (const Case& c : cases) {
         prompts_.Fragen.clear();
         prompts_.JaNeinAntwort = false;
@@ -311,8 +311,7 @@ TEST_F(MainWindowTest, TheDataTableThatCannotBeWrittenIsReportedAndACancelWrites
     auto form = Start({Diary("lauf.LTB", 1)});
     prompts_.SaveChoice = Daten("fehlt/tabelle.htm");
     EXPECT_FALSE(form->DatentabelleSpeichernExecute());
-    EXPECT_EQ(messages_.Messages,
-              std::vector<std::string>{"Konnte " + Daten("fehlt/tabelle.htm") + " nicht anlegen."});
+    EXPECT_EQ(messages_.Messages, std::vector<std::string>{"Konnte " + Daten("fehlt/tabelle.htm") + " nicht anlegen."});
     prompts_.SaveChoice.reset();
     EXPECT_FALSE(form->DatentabelleSpeichernExecute());
     EXPECT_EQ(messages_.Messages.size(), 1u);
@@ -443,24 +442,24 @@ TEST_F(MainWindowTest, CommandsWithoutAWindowAreDisabled)
     registry_.Registrieren(TBefehl::Bericht, [](TAppContext&, QWidget*) {});
     auto form = Start();
     const TBefehl fensterBefehle[] = {
-        TBefehl::Einheiten, TBefehl::Person, TBefehl::Trainingsplan, TBefehl::StreckenVerwalten,
-        TBefehl::Schuhverwaltung, TBefehl::BereicheLoeschen, TBefehl::Schuhe, TBefehl::Zeituebersichten,
-        TBefehl::Grafisch, TBefehl::Importieren, TBefehl::Einstellungen,
-        TBefehl::NeuesTagebuch, TBefehl::Umrechner};
+        TBefehl::Einheiten,       TBefehl::Person,           TBefehl::Trainingsplan, TBefehl::StreckenVerwalten,
+        TBefehl::Schuhverwaltung, TBefehl::BereicheLoeschen, TBefehl::Schuhe,        TBefehl::Zeituebersichten,
+        TBefehl::Grafisch,        TBefehl::Importieren,      TBefehl::Einstellungen, TBefehl::NeuesTagebuch,
+        TBefehl::Umrechner};
     for (TBefehl b : fensterBefehle)
         EXPECT_FALSE(form->Aktion(b)->isEnabled()) << form->Aktion(b)->text().toStdString();
     EXPECT_TRUE(form->Aktion(TBefehl::Bericht)->isEnabled());
-    const TBefehl eigene[] = {TBefehl::Laden, TBefehl::Speichern, TBefehl::SchnellSpeichern, TBefehl::HtmlDatentabelle,
-                              TBefehl::Ende,
-                              TBefehl::Hilfe, TBefehl::ErsteSchritte, TBefehl::DesktopShortcut, TBefehl::UeberZrt};
+    const TBefehl eigene[] = {
+        TBefehl::Laden, TBefehl::Speichern,     TBefehl::SchnellSpeichern, TBefehl::HtmlDatentabelle, TBefehl::Ende,
+        TBefehl::Hilfe, TBefehl::ErsteSchritte, TBefehl::DesktopShortcut,  TBefehl::UeberZrt};
     for (TBefehl b : eigene) EXPECT_TRUE(form->Aktion(b)->isEnabled()) << form->Aktion(b)->text().toStdString();
 }
 
 TEST_F(MainWindowTest, PreconditionsAreCheckedBeforeAWindowOpens)
 {
     std::vector<TBefehl> opened;
-    for (TBefehl b : {TBefehl::Bericht, TBefehl::Grafisch, TBefehl::Schuhe, TBefehl::Zeituebersichten,
-                      TBefehl::BereicheLoeschen})
+    for (TBefehl b :
+         {TBefehl::Bericht, TBefehl::Grafisch, TBefehl::Schuhe, TBefehl::Zeituebersichten, TBefehl::BereicheLoeschen})
         registry_.Registrieren(b, [&opened, b](TAppContext&, QWidget*) { opened.push_back(b); });
     auto form = Start({Diary("eine.LTB", 1)});
 
@@ -503,9 +502,8 @@ TEST_F(MainWindowTest, TheUnitEntryOpensOnAFreshUnitWhenImmerneuIsSet)
 
 TEST_F(MainWindowTest, AWindowThatForgetsTheFileNameResetsTheCaption)
 {
-    registry_.Registrieren(TBefehl::NeuesTagebuch, [](TAppContext& ctx, QWidget*) {
-        ctx.Dokument = TTagebuchDokument{};
-    });
+    registry_.Registrieren(TBefehl::NeuesTagebuch,
+                           [](TAppContext& ctx, QWidget*) { ctx.Dokument = TTagebuchDokument{}; });
     auto form = Start({Diary("lauf.LTB", 1)});
     form->Aktion(TBefehl::NeuesTagebuch)->trigger();
     EXPECT_EQ(form->windowTitle(), "Pendrix");
@@ -568,10 +566,24 @@ TEST_F(MainWindowTest, TheToolBarShowsItsCommandsInOrderWithPictures)
         ASSERT_NE(button, nullptr) << got.back();
         EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << got.back();
     }
-    const std::vector<std::string> want = {
-        "Schnell speichern", "Speichern...", "Laden...", "|", "Einheiten...", "Person...", "Trainingsplan...", "|",
-        "Zeit\xfc" "bersichten", "Schuhe", "Grafisch...", "Bericht...", "|", "Strecken verwalten...",
-        "Schuhverwaltung...", "Einstellungen...", "Umrechner", "Hilfe"};
+    const std::vector<std::string> want = {"Schnell speichern",
+                                           "Speichern...",
+                                           "Laden...",
+                                           "|",
+                                           "Einheiten...",
+                                           "Person...",
+                                           "Trainingsplan...",
+                                           "|",
+                                           "Zeit\xfc" "bersichten",
+                                           "Schuhe",
+                                           "Grafisch...",
+                                           "Bericht...",
+                                           "|",
+                                           "Strecken verwalten...",
+                                           "Schuhverwaltung...",
+                                           "Einstellungen...",
+                                           "Umrechner",
+                                           "Hilfe"};
     EXPECT_EQ(got, want);
 }
 
@@ -586,8 +598,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithItsShortcutAndHint)
     std::vector<std::string> dateiBefehle;
     for (QAction* a : datei->actions()) dateiBefehle.push_back(FromQString(a->text()));
     EXPECT_EQ(dateiBefehle, (std::vector<std::string>{"Laden...", "Speichern...", "Schnell speichern",
-                                                       "HTML-Datentabelle speichern...", "Importieren...",
-                                                       "Einstellungen...", "Neues Tagebuch...", "Ende"}));
+                                                      "HTML-Datentabelle speichern...", "Importieren...",
+                                                      "Einstellungen...", "Neues Tagebuch...", "Ende"}));
 
     struct Case {
         TBefehl befehl;

@@ -154,18 +154,12 @@ TEST(ArgumentArt, OptionsBeginWithAMinusOrAreTheShortcutOption)
         TArgumentArt want;
     };
     const Case cases[] = {
-        {"-s", TArgumentArt::DesktopShortcut},
-        {"-S", TArgumentArt::DesktopShortcut},
-        {"/S", TArgumentArt::DesktopShortcut},
-        {"/s", TArgumentArt::DesktopShortcut},
-        {"-x", TArgumentArt::Ignorieren},
-        {"-ss", TArgumentArt::Ignorieren},
-        {"--s", TArgumentArt::Ignorieren},
-        {"-", TArgumentArt::Ignorieren},
-        {"", TArgumentArt::Ignorieren},
-        {"/home/x/lauf.LTB", TArgumentArt::Datei},
-        {"/Sport/lauf.LTB", TArgumentArt::Datei},
-        {"/SS", TArgumentArt::Datei},
+        {"-s", TArgumentArt::DesktopShortcut},    {"-S", TArgumentArt::DesktopShortcut},
+        {"/S", TArgumentArt::DesktopShortcut},    {"/s", TArgumentArt::DesktopShortcut},
+        {"-x", TArgumentArt::Ignorieren},         {"-ss", TArgumentArt::Ignorieren},
+        {"--s", TArgumentArt::Ignorieren},        {"-", TArgumentArt::Ignorieren},
+        {"", TArgumentArt::Ignorieren},           {"/home/x/lauf.LTB", TArgumentArt::Datei},
+        {"/Sport/lauf.LTB", TArgumentArt::Datei}, {"/SS", TArgumentArt::Datei},
         {"lauf.LTB", TArgumentArt::Datei},
     };
     for (const Case& c : cases) EXPECT_EQ(ArgumentArt(c.argument), c.want) << "argument \"" << c.argument << "\"";

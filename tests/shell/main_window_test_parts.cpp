@@ -105,10 +105,9 @@ TEST(DesktopOpener, AFailedStartTellsWhetherAProgramIsAssociated)
     EXPECT_FALSE(desktop.opener.Open(bericht, 3));
     desktop.defaultApplication = std::nullopt;
     EXPECT_FALSE(desktop.opener.Open(bericht, 3));
-    EXPECT_EQ(messages.Messages,
-              (std::vector<std::string>{"DocExec: Fehler bei " + bericht + ".",
-                                        "DocExec: Dateierweiterung von " + bericht +
-                                            " ist mit keiner Anwendung verkn\xfcpft."}));
+    EXPECT_EQ(messages.Messages, (std::vector<std::string>{"DocExec: Fehler bei " + bericht + ".",
+                                                           "DocExec: Dateierweiterung von " + bericht +
+                                                               " ist mit keiner Anwendung verkn\xfcpft."}));
     EXPECT_EQ(desktop.asked, (std::vector<std::string>{"text/html", "text/html"}));
 }
 

@@ -21,7 +21,7 @@ struct FakePrompts final : TUserPrompts {
     int OpenRuns = 0;
     int SaveRuns = 0;
     std::string OpenFilter;
-    std::vector<std::string> SaveProposals;  // FileName each save dialog was given
+    std::vector<std::string> SaveProposals;    // FileName each save dialog was given
     std::vector<std::string> SaveDefaultExts;  // DefaultExt of each save dialog
     std::vector<int> SaveHelpContexts;
 

@@ -54,13 +54,17 @@ public:
     TProbefenster(TBetterMemIniFile* ini, const char* key)
     {
         Leiste = new QToolBar(this);
-        AddActions(Leiste, {
-            {&ActEins, {"&Eins", "Ctrl+E", "Der erste Befehl"}, {"document-new", QStyle::SP_FileIcon},
-             [this] { ++Eins; }, TPlace::SeparatorAfter},
-            {&ActZwei, {"Zw\xf6lf", "", ""}, {"edit-delete", QStyle::SP_TrashIcon}, [this] { ++Zwei; }},
-            {&ActTaste, {"Taste", "F10", ""}, {}, [this] { ++Taste; }, TPlace::WindowOnly},
-            {&ActVersteckt, {"Versteckt", "Ctrl+U", ""}, {}, [this] { ++Versteckt; }, TPlace::Hidden},
-        });
+        AddActions(Leiste,
+                   {
+                       {&ActEins,
+                        {"&Eins", "Ctrl+E", "Der erste Befehl"},
+                        {"document-new", QStyle::SP_FileIcon},
+                        [this] { ++Eins; },
+                        TPlace::SeparatorAfter},
+                       {&ActZwei, {"Zw\xf6lf", "", ""}, {"edit-delete", QStyle::SP_TrashIcon}, [this] { ++Zwei; }},
+                       {&ActTaste, {"Taste", "F10", ""}, {}, [this] { ++Taste; }, TPlace::WindowOnly},
+                       {&ActVersteckt, {"Versteckt", "Ctrl+U", ""}, {}, [this] { ++Versteckt; }, TPlace::Hidden},
+                   });
         Feld = new QLineEdit(this);
         auto* layout = new QVBoxLayout(this);
         layout->setMenuBar(Leiste);

@@ -16,8 +16,7 @@
 
 namespace pendrix::test {
 
-inline TEinheit Einheit(std::string datum, std::int32_t dauer = 0, std::int32_t meter = 0,
-                        std::string bemerkung = {})
+inline TEinheit Einheit(std::string datum, std::int32_t dauer = 0, std::int32_t meter = 0, std::string bemerkung = {})
 {
     TEinheit e;
     e.Datum = std::move(datum);

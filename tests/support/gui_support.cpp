@@ -1,7 +1,7 @@
 #include "tests/support/gui_support.h"
 
-#include <QDialog>
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,8 +22,10 @@ void SchliessenUeberwachen(QWidget* dialog)
     QTimer::singleShot(3000, [offen = QPointer<QWidget>(dialog)] {
         if (offen.isNull() || !offen->isVisible()) return;
         ADD_FAILURE() << "the dialog was not closed";
-        if (auto* d = qobject_cast<QDialog*>(offen.data())) d->reject();
-        else offen->close();
+        if (auto* d = qobject_cast<QDialog*>(offen.data()))
+            d->reject();
+        else
+            offen->close();
     });
 }
 

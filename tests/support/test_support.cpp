@@ -47,8 +47,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& inputFile)
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& inputFile)
 {
     TempDir dir;
     std::string command = "'" + program + "'";
@@ -92,8 +91,8 @@ std::vector<std::string> SplitLines(const std::string& text)
         const std::string el = i < e.size() ? e[i] : "<no line>";
         const std::string al = i < a.size() ? a[i] : "<no line>";
         if (el != al)
-            return ::testing::AssertionFailure() << "first difference in line " << i + 1 << "\n  expected: " << el
-                                                 << "\n  actual:   " << al;
+            return ::testing::AssertionFailure()
+                   << "first difference in line " << i + 1 << "\n  expected: " << el << "\n  actual:   " << al;
     }
     return ::testing::AssertionFailure() << "texts differ";
 }
