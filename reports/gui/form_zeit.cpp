@@ -49,7 +49,7 @@ TFormZeit::TFormZeit(TAppContext& ctx, QWidget* parent) : TWindowFrame(parent), 
     SetUpFrame({.Title = "\xdc" "bersichten f\xfcr Wochen und Monate",
                 .HelpContext = kHilfeZeit,
                 .GeometryKey = kFensterName,
-                .DefaultSize = {760, 480}},
+                .DefaultSize = {880, 560}},
                &ctx_.Ini);
     BtnGoClick();
 }
