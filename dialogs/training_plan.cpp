@@ -187,7 +187,7 @@ TPlanWoche WocheBerechnen(const TPlanIndex& index, const std::string& montag,
                           const std::optional<TCountdown>& countdown)
 {
     const TLauftagebuch& tagebuch = index.Tagebuch();
-    TPlanWoche w{};
+    TPlanWoche w;  // every text starts empty
     std::array<std::string, 7> tage;
     for (std::size_t i = 0; i < 7; ++i) {
         tage[i] = AddDays(montag, static_cast<int>(i));
