@@ -1,11 +1,13 @@
 #include "cli/cli_support.h"
 
+#include "core/diary_file.h"
 #include "core/encoding.h"
 #include "core/files.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 namespace pendrix::cli {
 
@@ -66,6 +68,24 @@ std::string TabLines(const std::vector<std::vector<std::string>>& rows)
         text += '\n';
     }
     return Win1252ToUtf8(text);
+}
+
+bool LadenMitEinheiten(TTagebuchDokument& dokument, const std::string& datei)
+{
+    if (!Laden(dokument, datei)) return false;
+    if (!dokument.Tagebuch.Einheiten.empty()) return true;
+    ReportError("Keine Daten vorhanden.");
+    return false;
+}
+
+std::optional<TBetterMemIniFile> EinstellungenAus(const std::string& datei)
+{
+    if (datei.empty()) return TBetterMemIniFile::FromText("");
+    if (!std::filesystem::exists(datei)) {
+        ReportError("Konnte " + Utf8ToWin1252(datei) + " nicht lesen");
+        return std::nullopt;
+    }
+    return TBetterMemIniFile(datei);
 }
 
 }  // namespace pendrix::cli

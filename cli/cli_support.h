@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/conversions.h"
+#include "core/diary.h"
 #include "core/report_error.h"
+#include "shell/bettermem.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +36,14 @@ bool WriteStandardOutput(std::string_view bytes);
 
 // "TT.MM.JJJJ" as a calendar day; nothing for another text or a day the calendar lacks.
 std::optional<TDateTime> DayArgument(const std::string& text);
+
+// Loads the diary for an evaluation; false after reporting why, "Keine Daten vorhanden." for
+// a diary without training units among the reasons, as the windows refuse it.
+bool LadenMitEinheiten(TTagebuchDokument& dokument, const std::string& datei);
+
+// The settings named by --ini: empty without one, so that every value is its default;
+// nothing after reporting a file that is not there.
+std::optional<TBetterMemIniFile> EinstellungenAus(const std::string& datei);
 
 // A grid of Windows-1252 texts as UTF-8 lines, the cells of a row separated by tabs.
 std::string TabLines(const std::vector<std::vector<std::string>>& rows);

@@ -12,7 +12,6 @@
 #include "shell/global_settings.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 namespace pendrix::cli {
@@ -79,17 +78,11 @@ int RunOverview(const Args& args)
     if (!o) return UsageError(FindCommand("overview"));
     StderrSink sink;
     TTagebuchDokument dokument;
-    if (!Laden(dokument, o->Tagebuch)) return 1;
+    if (!LadenMitEinheiten(dokument, o->Tagebuch)) return 1;
     const TLauftagebuch& tagebuch = dokument.Tagebuch;
-    if (tagebuch.Einheiten.empty()) {
-        ReportError("Keine Daten vorhanden.");
-        return 1;
-    }
-    if (!o->Ini.empty() && !std::filesystem::exists(o->Ini)) {
-        ReportError("Konnte " + Utf8ToWin1252(o->Ini) + " nicht lesen");
-        return 1;
-    }
-    const TBetterMemIniFile ini = o->Ini.empty() ? TBetterMemIniFile::FromText("") : TBetterMemIniFile(o->Ini);
+    std::optional<TBetterMemIniFile> einstellungen = EinstellungenAus(o->Ini);
+    if (!einstellungen) return 1;
+    const TBetterMemIniFile& ini = *einstellungen;
     TZeitEinstellungen e = ZeitEinstellungenLesen(ini, tagebuch);
     if (o->Von) e.Von = *o->Von;
     if (o->Bis) e.Bis = *o->Bis;

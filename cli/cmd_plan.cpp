@@ -14,7 +14,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 namespace pendrix::cli {
@@ -120,12 +119,9 @@ int RunPlan(const Args& args)
         return WriteStandardOutput(text) ? 0 : 1;
     }
 
-    // Without --ini the settings are empty, so every colour is its default.
-    if (!o->Ini.empty() && !std::filesystem::exists(o->Ini)) {
-        ReportError("Konnte " + Utf8ToWin1252(o->Ini) + " nicht lesen");
-        return 1;
-    }
-    TBetterMemIniFile ini = o->Ini.empty() ? TBetterMemIniFile::FromText("") : TBetterMemIniFile(o->Ini);
+    std::optional<TBetterMemIniFile> einstellungen = EinstellungenAus(o->Ini);
+    if (!einstellungen) return 1;
+    TBetterMemIniFile& ini = *einstellungen;
     TGlobalSettings layout;
     ReadGlobalSettings(ini, layout);
     const std::optional<std::string> html = PlanHtml(tagebuch, *o->Von, *o->Bis, countdown, layout);

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 namespace pendrix::cli {
@@ -127,19 +126,12 @@ int RunReport(const Args& args)
     if (!o) return UsageError(FindCommand("report"));
     StderrSink sink;
     TTagebuchDokument dokument;
-    if (!Laden(dokument, o->Tagebuch)) return 1;
+    if (!LadenMitEinheiten(dokument, o->Tagebuch)) return 1;
     const TLauftagebuch& tagebuch = dokument.Tagebuch;
-    if (tagebuch.Einheiten.empty()) {
-        ReportError("Keine Daten vorhanden.");
-        return 1;
-    }
 
-    // Without --ini the settings are empty, so every value is its default.
-    if (!o->Ini.empty() && !std::filesystem::exists(o->Ini)) {
-        ReportError("Konnte " + Utf8ToWin1252(o->Ini) + " nicht lesen");
-        return 1;
-    }
-    TBetterMemIniFile ini = o->Ini.empty() ? TBetterMemIniFile::FromText("") : TBetterMemIniFile(o->Ini);
+    std::optional<TBetterMemIniFile> einstellungen = EinstellungenAus(o->Ini);
+    if (!einstellungen) return 1;
+    TBetterMemIniFile& ini = *einstellungen;
     TGlobalSettings layout;
     ReadGlobalSettings(ini, layout);
     // The list of training types as the program holds it, for the position "Artfilter".

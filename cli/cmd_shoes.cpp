@@ -57,12 +57,8 @@ int RunShoes(const Args& args)
     if (!o) return UsageError(FindCommand("shoes"));
     StderrSink sink;
     TTagebuchDokument dokument;
-    if (!Laden(dokument, o->Tagebuch)) return 1;
+    if (!LadenMitEinheiten(dokument, o->Tagebuch)) return 1;
     const TLauftagebuch& tagebuch = dokument.Tagebuch;
-    if (tagebuch.Einheiten.empty()) {
-        ReportError("Keine Daten vorhanden.");
-        return 1;
-    }
     const std::string von = DateStrFromDateTime(o->Von.value_or(TagDerEinheit(tagebuch, false)));
     const std::string bis = DateStrFromDateTime(o->Bis.value_or(TagDerEinheit(tagebuch, true)));
     std::optional<std::string> ausschluss;

@@ -38,9 +38,9 @@ std::size_t Zeilen(std::string_view text)
 
 bool HatWert(const TEinheit& e)
 {
-    return e.Dauer > 0 || e.Streckenlaenge > 0 || e.Puls > 0 || e.Gewicht > 0 || !e.Art.empty() ||
-           !e.Details.empty() || !e.Profil.empty() || !e.Wetter.empty() || !e.Streckenbeschreibung.empty() ||
-           !e.Schuh.empty() || !e.Befinden.empty() || !e.Bemerkung.empty();
+    return e.Dauer > 0 || e.Streckenlaenge > 0 || e.Puls > 0 || e.Gewicht > 0 || !e.Art.empty() || !e.Details.empty() ||
+           !e.Profil.empty() || !e.Wetter.empty() || !e.Streckenbeschreibung.empty() || !e.Schuh.empty() ||
+           !e.Befinden.empty() || !e.Bemerkung.empty();
 }
 
 }  // namespace
