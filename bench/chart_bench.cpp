@@ -9,28 +9,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace pendrix::bench {
 namespace {
 
 constexpr std::size_t kEinheiten = 200000;
 
-const TLauftagebuch& Diary()
-{
-    static const TLauftagebuch diary = GenerateDiary({kEinheiten, 11, false});
-    return diary;
-}
+const TLauftagebuch& Diary() { return LongDiary(); }
 
 // The diary's file, written once into the temporary folder.
 const std::string& DiaryFile()
 {
-    static const std::string name = [] {
-        const std::string path = (std::filesystem::temp_directory_path() / "pendrix-chart-bench.LTB").string();
-        std::ofstream(path, std::ios::binary) << TagebuchText(Diary());
-        return path;
-    }();
+    static const std::string name = WriteDiaryFile("pendrix-chart-bench.LTB", Diary());
     return name;
 }
 

@@ -3,8 +3,11 @@
 #include "bench/diary_generator.h"
 
 #include "core/conversions.h"
+#include "core/diary_file.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -187,6 +190,19 @@ TLauftagebuch GenerateDiary(const DiaryGeneratorOptions& options)
         }
     }
     return tb;
+}
+
+const TLauftagebuch& LongDiary()
+{
+    static const TLauftagebuch diary = GenerateDiary({200000, 11, false});
+    return diary;
+}
+
+std::string WriteDiaryFile(const std::string& name, const TLauftagebuch& diary)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary) << TagebuchText(diary);
+    return path;
 }
 
 }  // namespace pendrix::bench

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace pendrix::bench {
 
@@ -23,5 +24,11 @@ struct DiaryGeneratorOptions {
 // short list, details and remarks with umlauts, sometimes with CR LF line breaks and "~",
 // rarely longer than a file line may be.
 TLauftagebuch GenerateDiary(const DiaryGeneratorOptions& options);
+
+// The 200 000-unit diary in date order that the speed goals weigh against loading, made once.
+const TLauftagebuch& LongDiary();
+
+// Writes the diary's file into the temporary folder under name; its path.
+std::string WriteDiaryFile(const std::string& name, const TLauftagebuch& diary);
 
 }  // namespace pendrix::bench

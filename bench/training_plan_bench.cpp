@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace pendrix::bench {
@@ -47,11 +46,7 @@ const TLauftagebuch& Diary(bool mischen)
 
 const std::string& DiaryFile()
 {
-    static const std::string name = [] {
-        const std::string path = (std::filesystem::temp_directory_path() / "pendrix-plan-bench.LTB").string();
-        std::ofstream(path, std::ios::binary) << TagebuchText(Diary(false));
-        return path;
-    }();
+    static const std::string name = WriteDiaryFile("pendrix-plan-bench.LTB", Diary(false));
     return name;
 }
 
