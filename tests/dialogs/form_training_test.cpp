@@ -27,23 +27,6 @@
 namespace pendrix {
 namespace {
 
-class RecordingOpener final : public DocumentOpener {
-public:
-    RecordingOpener() : previous_(SetDocumentOpener(this)) {}
-    ~RecordingOpener() override { SetDocumentOpener(previous_); }
-    RecordingOpener(const RecordingOpener&) = delete;
-    RecordingOpener& operator=(const RecordingOpener&) = delete;
-    bool Open(const std::string& path, int showMode) override
-    {
-        Opened.push_back(path + " " + std::to_string(showMode));
-        return true;
-    }
-    std::vector<std::string> Opened;
-
-private:
-    DocumentOpener* previous_;
-};
-
 std::string Heute() { return DateStrFromDateTime(Jetzt()); }
 
 class FormTrainingTest : public ::testing::Test {
@@ -251,7 +234,7 @@ TEST_F(FormTrainingTest, ClearedRowLosesItsPlanUnitsAtTheNextPage)
 
 TEST_F(FormTrainingTest, ErzeugenWritesThePlanFromTheMondayOfVon)
 {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     auto form = Zeigen();
     form->DTPVon->setDate(QDate(2006, 2, 8));
     form->DTPBis->setDate(QDate(2006, 2, 20));

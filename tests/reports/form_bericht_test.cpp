@@ -7,7 +7,8 @@
 #include "reports/report_html.h"
 #include "shell/gui/desktop_opener.h"
 #include "shell/gui/window_registry.h"
-#include "tests/reports/reports_gui_support.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/test_support.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,8 @@
 #include "reports/gui/form_filter.h"
 
 #include "controls/gui/ul_num_edit.h"
-#include "tests/reports/reports_gui_support.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/test_support.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -4,8 +4,9 @@
 
 #include "controls/gui/date_edit.h"
 #include "controls/gui/val_string_grid.h"
-#include "tests/reports/reports_gui_support.h"
 #include "tests/support/diary_builder.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/test_support.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -5,7 +5,8 @@
 #include "controls/gui/date_edit.h"
 #include "controls/gui/val_string_grid.h"
 #include "core/diary_file.h"
-#include "tests/reports/reports_gui_support.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include "shell/gui/form_save.h"
 #include "shell/hist.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/test_support.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,24 +30,6 @@
 
 namespace pendrix {
 namespace {
-
-// Records the documents the program would open.
-class RecordingOpener final : public DocumentOpener {
-public:
-    RecordingOpener() : previous_(SetDocumentOpener(this)) {}
-    ~RecordingOpener() override { SetDocumentOpener(previous_); }
-    RecordingOpener(const RecordingOpener&) = delete;
-    RecordingOpener& operator=(const RecordingOpener&) = delete;
-    bool Open(const std::string& path, int showMode) override
-    {
-        Opened.push_back(path + " " + std::to_string(showMode));
-        return true;
-    }
-    std::vector<std::string> Opened;
-
-private:
-    DocumentOpener* previous_;
-};
 
 // A window as the frame's users build one.
 class TProbefenster final : public TWindowFrame {
@@ -142,7 +125,7 @@ TEST_F(WindowFrameTest, ADisabledIconIsPaleAndGrey)
 
 TEST_F(WindowFrameTest, TheSetupGivesCaptionHelpAndKeptGeometry)
 {
-    RecordingOpener opener;
+    test::RecordingOpener opener;
     {
         TProbefenster f(&app.ctx->Ini, "Probefenster");
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Pr\u00fcffenster"));
@@ -211,7 +194,7 @@ TEST_F(WindowFrameTest, EveryWindowHasHelpAndAReadableCaption)
         {"save dialog", [] { return std::make_unique<TFormSave>(std::vector<std::string>{}, nullptr); }, 10},
     };
     for (const Fall& fall : faelle) {
-        RecordingOpener opener;
+        test::RecordingOpener opener;
         const std::unique_ptr<QWidget> fenster = fall.Oeffnen();
         fenster->show();
         test::Aktivieren(fenster.get());

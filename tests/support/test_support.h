@@ -1,7 +1,8 @@
-// Helpers shared by the tests: a recorder for reported errors, a temporary folder, and
-// whole-file comparison that names the first differing line.
+// Helpers shared by the tests: recorders for reported errors and opened documents, a
+// temporary folder, and whole-file comparison that names the first differing line.
 #pragma once
 
+#include "core/doc_exec.h"
 #include "core/report_error.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,24 @@ public:
 
 private:
     ErrorSink* previous_;
+};
+
+// Records the documents the program would open instead of starting a program.
+class RecordingOpener final : public DocumentOpener {
+public:
+    RecordingOpener() : previous_(SetDocumentOpener(this)) {}
+    ~RecordingOpener() override { SetDocumentOpener(previous_); }
+    RecordingOpener(const RecordingOpener&) = delete;
+    RecordingOpener& operator=(const RecordingOpener&) = delete;
+    bool Open(const std::string& path, int showMode) override
+    {
+        Opened.push_back(path + " " + std::to_string(showMode));
+        return true;
+    }
+    std::vector<std::string> Opened;  // path and show mode
+
+private:
+    DocumentOpener* previous_;
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
