@@ -244,16 +244,7 @@ TEST_F(FormSchuhverwaltungTest, TheLastShoeDeletedLeavesItsDetailsStoredNowhere)
 
 TEST_F(FormSchuhverwaltungTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterRegister fenster = ProgrammFenster();
-    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Schuhverwaltung);
-    ASSERT_NE(oeffner, nullptr);
-    bool gezeigt = false;
-    test::ImModalenDialog<TFormSchuhverwaltung>([&gezeigt](TFormSchuhverwaltung& f) {
-        gezeigt = true;
-        f.reject();
-    });
-    (*oeffner)(*app.ctx, nullptr);
-    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(test::BefehlOeffnet<TFormSchuhverwaltung>(TBefehl::Schuhverwaltung, *app.ctx));
 }
 
 }  // namespace

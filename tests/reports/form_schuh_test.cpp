@@ -110,16 +110,7 @@ TEST_F(FormSchuhTest, KeepsTheSettingsAndTheGeometry)
 
 TEST_F(FormSchuhTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterRegister fenster = ProgrammFenster();
-    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Schuhe);
-    ASSERT_NE(oeffner, nullptr);
-    bool gezeigt = false;
-    test::ImModalenDialog<TFormSchuh>([&gezeigt](TFormSchuh& f) {
-        gezeigt = true;
-        f.reject();
-    });
-    (*oeffner)(*app.ctx, nullptr);
-    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(test::BefehlOeffnet<TFormSchuh>(TBefehl::Schuhe, *app.ctx));
 }
 
 }  // namespace

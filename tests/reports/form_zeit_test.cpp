@@ -167,16 +167,7 @@ TEST_F(FormZeitTest, KeepsTheSettingsAndTheGeometry)
 
 TEST_F(FormZeitTest, TheMainWindowsCommandOpensIt)
 {
-    const TFensterRegister fenster = ProgrammFenster();
-    const TFensterOeffner* oeffner = fenster.Oeffner(TBefehl::Zeituebersichten);
-    ASSERT_NE(oeffner, nullptr);
-    bool gezeigt = false;
-    test::ImModalenDialog<TFormZeit>([&gezeigt](TFormZeit& f) {
-        gezeigt = true;
-        f.reject();
-    });
-    (*oeffner)(*app.ctx, nullptr);
-    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(test::BefehlOeffnet<TFormZeit>(TBefehl::Zeituebersichten, *app.ctx));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/app_context.h"
+#include "shell/gui/window_registry.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -52,6 +53,23 @@ void ImModalenDialog(std::function<void(T&)> answer)
         }
     });
     timer->start(10);
+}
+
+// Whether the main window's command opens the window T from the program's window list; the
+// window is closed again at once.
+template <typename T>
+bool BefehlOeffnet(TBefehl befehl, TAppContext& ctx)
+{
+    const TFensterRegister fenster = ProgrammFenster();
+    const TFensterOeffner* oeffner = fenster.Oeffner(befehl);
+    if (oeffner == nullptr) return false;
+    bool gezeigt = false;
+    ImModalenDialog<T>([&gezeigt](T& form) {
+        gezeigt = true;
+        form.reject();
+    });
+    (*oeffner)(ctx, nullptr);
+    return gezeigt;
 }
 
 // The focus leaves the field, as when the user tabs on.
