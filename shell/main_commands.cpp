@@ -10,7 +10,7 @@ namespace pendrix {
 
 const std::array<const char*, 4> Menues{"Datei", "Bearbeiten", "Auswerten", "Hilfe"};
 
-const std::array<TBefehlInfo, 23> Befehle{{
+const std::array<TBefehlInfo, 24> Befehle{{
     {TBefehl::Laden, "Datei", "Laden...", "F3", 10, "Datei laden", 3},
     {TBefehl::Speichern, "Datei", "Speichern...", "F2", 10, "Datei abspeichern", 2},
     {TBefehl::SchnellSpeichern, "Datei", "Schnell speichern", "Ctrl+S", 10,
@@ -19,6 +19,8 @@ const std::array<TBefehlInfo, 23> Befehle{{
      "Tagebuchdaten f\xfcr Exportzwecke (z. B. Excel) spaltenweise in eine einfache " "HTML-Datentabelle schreiben.",
      0},
     {TBefehl::Importieren, "Datei", "Importieren...", "", 0, "", 0},
+    {TBefehl::Trainingsdateien, "Datei", "Trainingsdateien importieren...", "", 350,
+     "GPX-, TCX- und FIT-Dateien von GPS-Uhren als \xdc" "bungseinheiten importieren", 0},
     {TBefehl::Einstellungen, "Datei", "Einstellungen...", "", 230, "Einstellungen", 13},
     {TBefehl::NeuesTagebuch, "Datei", "Neues Tagebuch...", "", 170, "Neues Tagebuch anlegen", 0},
     {TBefehl::Ende, "Datei", "Ende", "", 10, "Programm wird beendet", 0},

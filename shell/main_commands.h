@@ -17,6 +17,7 @@ enum class TBefehl {
     SchnellSpeichern,
     HtmlDatentabelle,
     Importieren,
+    Trainingsdateien,
     Einstellungen,
     NeuesTagebuch,
     Ende,
@@ -48,7 +49,7 @@ struct TBefehlInfo {
 };
 
 // Every command in menu order.
-extern const std::array<TBefehlInfo, 23> Befehle;
+extern const std::array<TBefehlInfo, 24> Befehle;
 const TBefehlInfo& BefehlInfo(TBefehl befehl);
 
 // The menus in their order.

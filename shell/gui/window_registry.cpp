@@ -10,6 +10,7 @@
 #include "dialogs/gui/form_schuhverwaltung.h"
 #include "dialogs/gui/form_strecken.h"
 #include "dialogs/gui/form_training.h"
+#include "dialogs/gui/form_trainingsdateien.h"
 #include "reports/gui/form_bericht.h"
 #include "reports/gui/form_grafik.h"
 #include "reports/gui/form_schuh.h"
@@ -33,6 +34,7 @@ TFensterRegister ProgrammFenster()
     TFensterRegister fenster;
     fenster.Registrieren(TBefehl::Einheiten, EinheitenOeffnen);
     fenster.Registrieren(TBefehl::Importieren, ImportOeffnen);
+    fenster.Registrieren(TBefehl::Trainingsdateien, TrainingsdateienOeffnen);
     fenster.Registrieren(TBefehl::StreckenVerwalten,
                          [](TAppContext& ctx, QWidget* parent) { StreckenAuswahl(ctx, parent, false); });
     fenster.Registrieren(TBefehl::Bericht, BerichtOeffnen);

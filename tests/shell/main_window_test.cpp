@@ -445,7 +445,7 @@ TEST_F(MainWindowTest, CommandsWithoutAWindowAreDisabled)
         TBefehl::Einheiten,       TBefehl::Person,           TBefehl::Trainingsplan, TBefehl::StreckenVerwalten,
         TBefehl::Schuhverwaltung, TBefehl::BereicheLoeschen, TBefehl::Schuhe,        TBefehl::Zeituebersichten,
         TBefehl::Grafisch,        TBefehl::Importieren,      TBefehl::Einstellungen, TBefehl::NeuesTagebuch,
-        TBefehl::Umrechner};
+        TBefehl::Umrechner,       TBefehl::Trainingsdateien};
     for (TBefehl b : fensterBefehle)
         EXPECT_FALSE(form->Aktion(b)->isEnabled()) << form->Aktion(b)->text().toStdString();
     EXPECT_TRUE(form->Aktion(TBefehl::Bericht)->isEnabled());
@@ -597,9 +597,10 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithItsShortcutAndHint)
     const QMenu* datei = form->menuBar()->actions().at(0)->menu();
     std::vector<std::string> dateiBefehle;
     for (QAction* a : datei->actions()) dateiBefehle.push_back(FromQString(a->text()));
-    EXPECT_EQ(dateiBefehle, (std::vector<std::string>{"Laden...", "Speichern...", "Schnell speichern",
-                                                      "HTML-Datentabelle speichern...", "Importieren...",
-                                                      "Einstellungen...", "Neues Tagebuch...", "Ende"}));
+    EXPECT_EQ(dateiBefehle,
+              (std::vector<std::string>{"Laden...", "Speichern...", "Schnell speichern", "HTML-Datentabelle speichern...",
+                                        "Importieren...", "Trainingsdateien importieren...", "Einstellungen...",
+                                        "Neues Tagebuch...", "Ende"}));
 
     struct Case {
         TBefehl befehl;

@@ -195,7 +195,7 @@ TEST(Hilfe, AMissingPageIsReportedByTheOpener)
 TEST(Hilfe, TheHelpPageHasATopicForEveryContext)
 {
     const std::string page = ReadFileBytes(std::string(PENDRIX_FIXTURES) + "/../../help/ZRT-HILFE.HTM");
-    for (int context : {10, 50, 70, 90, 100, 110, 130, 145, 150, 170, 190, 210, 230, 250, 270, 300, 320, 340, 410})
+    for (int context : {10, 50, 70, 90, 100, 110, 130, 145, 150, 170, 190, 210, 230, 250, 270, 300, 320, 340, 350, 410})
         EXPECT_NE(page.find("id=\"" + std::to_string(context) + "\""), std::string::npos) << context;
 }
 

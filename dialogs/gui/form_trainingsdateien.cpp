@@ -1,0 +1,399 @@
+#include "dialogs/gui/form_trainingsdateien.h"
+
+#include "core/report_error.h"
+#include "dialogs/track_import.h"
+#include "shell/app_context.h"
+#include "shell/gui/qt_text.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <stdexcept>
+
+namespace pendrix {
+
+namespace {
+
+// The patterns match every letter case; the dialog shows only the filters' names.
+constexpr const char* kDateiFilter = "Trainingsdateien (*.[gG][pP][xX] *.[tT][cC][xX] *.[fF][iI][tT])";
+constexpr const char* kAlleDateien = "Alle Dateien (*)";
+
+QString AlsPfad(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+std::string AusPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+int AlsInt(std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); }
+
+// The result's line: its own words are Windows-1252, the file name in it is the file
+// system's bytes, and each part is shown as what it is.
+QString ZeileText(const TTrackErgebnis& ergebnis)
+{
+    const std::string zeile = TrackErgebnisZeile(ergebnis);
+    const std::size_t pos = ergebnis.Datei.empty() ? std::string::npos : zeile.find(ergebnis.Datei);
+    if (pos == std::string::npos) return ToQString(zeile);
+    return ToQString(zeile.substr(0, pos)) + AlsPfad(ergebnis.Datei) +
+           ToQString(zeile.substr(pos + ergebnis.Datei.size()));
+}
+
+TIconName SymbolFuer(TTrackErgebnisArt art)
+{
+    switch (art) {
+    case TTrackErgebnisArt::Importiert: return {"dialog-ok-apply", QStyle::SP_DialogApplyButton};
+    case TTrackErgebnisArt::Doppelt: return {"dialog-information", QStyle::SP_MessageBoxInformation};
+    case TTrackErgebnisArt::Uebersprungen: break;
+    }
+    return {"dialog-warning", QStyle::SP_MessageBoxWarning};
+}
+
+// A push button that shows and triggers the action, enabled as it is.
+QPushButton* KnopfFuer(QAction* action, QWidget* parent)
+{
+    auto* knopf = new QPushButton(action->icon(), action->text(), parent);
+    knopf->setToolTip(action->shortcut().isEmpty()
+                          ? action->toolTip()
+                          : action->toolTip() + QStringLiteral(" (") +
+                                action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    knopf->setAutoDefault(false);
+    QObject::connect(knopf, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, knopf, [knopf, action] { knopf->setEnabled(action->isEnabled()); });
+    return knopf;
+}
+
+}  // namespace
+
+// What the worker hands back: the files it read, or the error that stopped it.
+struct TFormTrainingsdateien::TLesung {
+    std::vector<std::string> Pfade;
+    std::vector<TTrackDatei> Dateien;
+    std::string Fehler;
+};
+
+TFormTrainingsdateien::TFormTrainingsdateien(TAppContext& ctx, QWidget* parent)
+        : TWindowFrame(parent), ctx_(ctx), ordner_(QDir::homePath())
+{
+    ErstelleSteuerelemente();
+    SetUpFrame(
+        {.Title = "Trainingsdateien importieren", .HelpContext = kHilfeTrainingsdateien, .DefaultSize = {640, 520}},
+        nullptr);
+    EingabenFreigeben(true);
+}
+
+TFormTrainingsdateien::~TFormTrainingsdateien() { LesenBeenden(); }
+
+void TFormTrainingsdateien::ErstelleSteuerelemente()
+{
+    AddActions(nullptr,
+               {
+                   {&ActDateien,
+                    {"&Dateien...", "Ctrl+D", "GPX-, TCX- oder FIT-Dateien zur Liste hinzuf\xfcgen"},
+                    {"document-open", QStyle::SP_DialogOpenButton},
+                    [this] { ActDateienExecute(); },
+                    TPlace::WindowOnly},
+                   {&ActOrdner,
+                    {"&Ordner...", "Ctrl+O", "Einen Ordner hinzuf\xfcgen: alle GPX-, TCX- und FIT-Dateien darin"},
+                    {"folder-open", QStyle::SP_DirOpenIcon},
+                    [this] { ActOrdnerExecute(); },
+                    TPlace::WindowOnly},
+                   {&ActEntfernen,
+                    {"Ent&fernen", "Del", "Die markierten Eintr\xe4ge aus der Liste nehmen"},
+                    {"list-remove", QStyle::SP_DialogDiscardButton},
+                    [this] { ActEntfernenExecute(); },
+                    TPlace::WindowOnly},
+                   {&ActImportieren,
+                    {"&Importieren", "Ctrl+I", "Die Dateien lesen und als \xdc" "bungseinheiten \xfc" "bernehmen"},
+                    {"document-import", QStyle::SP_ArrowDown},
+                    [this] { ActImportierenExecute(); },
+                    TPlace::WindowOnly},
+                   {&ActAbbrechen,
+                    {"Abbre&chen", "", "Das Lesen der Dateien abbrechen; das Tagebuch bleibt unver\xe4ndert"},
+                    {"process-stop", QStyle::SP_BrowserStop},
+                    [this] { ActAbbrechenExecute(); },
+                    TPlace::WindowOnly},
+               });
+
+    LBPfade = new QListWidget(this);
+    LBPfade->setObjectName(QStringLiteral("LBPfade"));
+    LBPfade->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Del removes entries only where the list has the focus, not while a type is typed.
+    ActEntfernen->setShortcutContext(Qt::WidgetShortcut);
+    LBPfade->addAction(ActEntfernen);
+    LBPfade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    BtnDateien = KnopfFuer(ActDateien, this);
+    BtnOrdner = KnopfFuer(ActOrdner, this);
+    BtnEntfernen = KnopfFuer(ActEntfernen, this);
+
+    CBArt = new QComboBox(this);
+    CBArt->setObjectName(QStringLiteral("CBArt"));
+    CBArt->setEditable(true);
+    CBArt->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& art : ctx_.Trainingsarten.Items()) CBArt->addItem(ToQString(art));
+    CBArt->setEditText(QString());
+    CBArt->setToolTip(ToQString("Die Trainingsart der importierten Einheiten; leer: keine"));
+
+    Fortschritt = new QProgressBar(this);
+    Fortschritt->setRange(0, 1);
+    Fortschritt->setValue(0);
+    Fortschritt->setFormat(ToQString("%v von %m"));
+    BtnImportieren = KnopfFuer(ActImportieren, this);
+    BtnImportieren->setDefault(true);
+    BtnAbbrechen = KnopfFuer(ActAbbrechen, this);
+
+    LVErgebnis = new QTreeWidget(this);
+    LVErgebnis->setObjectName(QStringLiteral("LVErgebnis"));
+    LVErgebnis->setRootIsDecorated(false);
+    LVErgebnis->setUniformRowHeights(true);
+    LVErgebnis->setHeaderLabels({ToQString("Datei"), ToQString("Ergebnis")});
+    LVErgebnis->header()->setStretchLastSection(true);
+    LblStatus = new QLabel(this);
+    LblStatus->setWordWrap(true);
+    BtnSchliessen = new QPushButton(ToQString("&Schlie\xdf" "en"), this);
+    BtnSchliessen->setAutoDefault(false);
+    connect(BtnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(
+        this, &TFormTrainingsdateien::Gelesen, this,
+        [this](std::size_t gelesen, std::size_t anzahl) {
+            if (!Liest()) return;
+            Fortschritt->setRange(0, AlsInt(anzahl));
+            Fortschritt->setValue(AlsInt(gelesen));
+        },
+        Qt::QueuedConnection);
+    connect(LBPfade, &QListWidget::itemSelectionChanged, this, [this] { EingabenFreigeben(!Liest()); });
+
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(BtnDateien);
+    knoepfe->addWidget(BtnOrdner);
+    knoepfe->addWidget(BtnEntfernen);
+    knoepfe->addStretch(1);
+    auto* auswahl = new QGridLayout;
+    auswahl->addWidget(Beschriftung("Dateien und Ordner, die &gelesen werden:", LBPfade, this), 0, 0);
+    auswahl->addWidget(LBPfade, 1, 0);
+    auswahl->addLayout(knoepfe, 1, 1);
+    auswahl->setColumnStretch(0, 1);
+
+    auto* art = new QHBoxLayout;
+    art->addWidget(Beschriftung("&Trainingsart der Einheiten:", CBArt, this));
+    art->addWidget(CBArt, 1);
+
+    auto* lesen = new QHBoxLayout;
+    lesen->addWidget(Fortschritt, 1);
+    lesen->addWidget(BtnImportieren);
+    lesen->addWidget(BtnAbbrechen);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(LblStatus, 1);
+    unten->addWidget(BtnSchliessen, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(auswahl, 2);
+    layout->addLayout(art);
+    layout->addLayout(lesen);
+    layout->addWidget(Beschriftung("&Ergebnis:", LVErgebnis, this));
+    layout->addWidget(LVErgebnis, 3);
+    layout->addLayout(unten);
+}
+
+bool TFormTrainingsdateien::Liest() const { return leser_ != nullptr; }
+
+void TFormTrainingsdateien::EingabenFreigeben(bool frei)
+{
+    ActDateien->setEnabled(frei);
+    ActOrdner->setEnabled(frei);
+    ActEntfernen->setEnabled(frei && !LBPfade->selectedItems().isEmpty());
+    ActImportieren->setEnabled(frei && LBPfade->count() > 0);
+    ActAbbrechen->setEnabled(!frei);
+    LBPfade->setEnabled(frei);
+    CBArt->setEnabled(frei);
+}
+
+std::vector<std::string> TFormTrainingsdateien::Pfade() const
+{
+    std::vector<std::string> pfade;
+    for (int i = 0; i < LBPfade->count(); ++i) pfade.push_back(AusPfad(LBPfade->item(i)->text()));
+    return pfade;
+}
+
+void TFormTrainingsdateien::PfadeHinzufuegen(const std::vector<std::string>& pfade)
+{
+    for (const std::string& pfad : pfade) {
+        const QString text = AlsPfad(pfad);
+        if (LBPfade->findItems(text, Qt::MatchExactly).isEmpty()) LBPfade->addItem(text);
+    }
+    EingabenFreigeben(!Liest());
+}
+
+void TFormTrainingsdateien::ActDateienExecute()
+{
+    QFileDialog dialog(this, ToQString("Trainingsdateien w\xe4hlen"), ordner_);
+    // The program's own dialog, the same on every desktop.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({ToQString(kDateiFilter), ToQString(kAlleDateien)});
+    if (dialog.exec() != QDialog::Accepted) return;
+    ordner_ = dialog.directory().absolutePath();
+    std::vector<std::string> pfade;
+    for (const QString& datei : dialog.selectedFiles()) pfade.push_back(AusPfad(datei));
+    PfadeHinzufuegen(pfade);
+}
+
+void TFormTrainingsdateien::ActOrdnerExecute()
+{
+    QFileDialog dialog(this, ToQString("Ordner mit Trainingsdateien w\xe4hlen"), ordner_);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString ordner = dialog.selectedFiles().front();
+    ordner_ = ordner;
+    PfadeHinzufuegen({AusPfad(ordner)});
+}
+
+void TFormTrainingsdateien::ActEntfernenExecute()
+{
+    if (Liest()) return;
+    int erste = -1;
+    for (QListWidgetItem* item : LBPfade->selectedItems()) {
+        const int zeile = LBPfade->row(item);
+        erste = erste < 0 ? zeile : std::min(erste, zeile);
+        delete LBPfade->takeItem(zeile);
+    }
+    if (erste >= 0 && LBPfade->count() > 0) LBPfade->setCurrentRow(std::min(erste, LBPfade->count() - 1));
+    EingabenFreigeben(true);
+}
+
+void TFormTrainingsdateien::ActImportierenExecute()
+{
+    if (Liest() || LBPfade->count() == 0) return;
+    LVErgebnis->clear();
+    LblStatus->setText(ToQString("Die Dateien werden gelesen..."));
+    Fortschritt->setRange(0, 0);  // busy until the files are counted
+    abbrechen_ = false;
+    lesung_ = std::make_unique<TLesung>();
+    lesung_->Pfade = Pfade();
+    const unsigned lauf = ++lauf_;
+    TLesung* lesung = lesung_.get();
+    leser_.reset(QThread::create([this, lesung] {
+        // Nothing may leave the worker: an exception there would end the program.
+        try {
+            lesung->Dateien =
+                TrainingsdateienLesen(Trainingsdateien(lesung->Pfade), [this](std::size_t gelesen, std::size_t anzahl) {
+                    // The progress goes out before the question is
+                    // answered, so a cancel seen there stops this file.
+                    emit Gelesen(gelesen, anzahl);
+                    return !abbrechen_.load();
+                });
+        } catch (const std::bad_alloc&) {
+            lesung->Fehler = kZuWenigSpeicher;
+        } catch (const std::exception& e) {
+            lesung->Fehler = e.what();
+        }
+    }));
+    connect(leser_.get(), &QThread::finished, this, [this, lauf] { LesenFertig(lauf); });
+    EingabenFreigeben(false);
+    leser_->start();
+}
+
+void TFormTrainingsdateien::ActAbbrechenExecute()
+{
+    if (!Liest()) return;
+    abbrechen_ = true;
+    ActAbbrechen->setEnabled(false);
+    LblStatus->setText(ToQString("Wird abgebrochen..."));
+}
+
+void TFormTrainingsdateien::LesenBeenden()
+{
+    if (!leser_) return;
+    abbrechen_ = true;
+    leser_->wait();
+    leser_.reset();
+    lesung_.reset();
+    EingabenFreigeben(true);
+}
+
+void TFormTrainingsdateien::done(int result)
+{
+    LesenBeenden();
+    TWindowFrame::done(result);
+}
+
+void TFormTrainingsdateien::LesenFertig(unsigned lauf)
+{
+    // A run ended by closing the window was thrown away already.
+    if (lauf != lauf_ || !leser_) return;
+    leser_->wait();
+    leser_.reset();
+    const std::unique_ptr<TLesung> lesung = std::move(lesung_);
+    EingabenFreigeben(true);
+    Fortschritt->setRange(0, 1);
+    Fortschritt->setValue(0);
+    if (!lesung->Fehler.empty()) {
+        LblStatus->clear();
+        ReportError(lesung->Fehler);
+        return;
+    }
+    if (abbrechen_) {
+        LblStatus->setText(ToQString("Abgebrochen. Das Tagebuch ist unver\xe4ndert."));
+        return;
+    }
+    std::vector<TTrackErgebnis> ergebnisse;
+    try {
+        ergebnisse = TrainingsdateienUebernehmen(ctx_.Tagebuch(), {ctx_.Profile, ctx_.Wetter, ctx_.Trainingsarten},
+                                                 lesung->Dateien, FromQString(CBArt->currentText()));
+    } catch (const std::bad_alloc&) {
+        LblStatus->clear();
+        ReportError(kZuWenigSpeicher);
+        return;
+    } catch (const std::exception& e) {
+        LblStatus->clear();
+        ReportError(e.what());
+        return;
+    }
+    const bool importiert = std::any_of(ergebnisse.begin(), ergebnisse.end(),
+                                        [](const TTrackErgebnis& e) { return e.Art == TTrackErgebnisArt::Importiert; });
+    if (importiert) ctx_.Dokument.Geaendert = true;
+    ErgebnisseZeigen(ergebnisse);
+    if (ergebnisse.empty())
+        LblStatus->setText(ToQString("Keine Trainingsdatei gefunden."));
+    else if (importiert)
+        LblStatus->setText(ToQString("Fertig. Die neuen Einheiten stehen im Tagebuch, gespeichert wird es erst mit "
+                                     "\"Speichern\"."));
+    else
+        LblStatus->setText(ToQString("Fertig. Keine neue Einheit."));
+}
+
+void TFormTrainingsdateien::ErgebnisseZeigen(const std::vector<TTrackErgebnis>& ergebnisse)
+{
+    LVErgebnis->clear();
+    for (const TTrackErgebnis& ergebnis : ergebnisse) {
+        const QString pfad = AlsPfad(ergebnis.Datei);
+        auto* item = new QTreeWidgetItem(LVErgebnis, {QFileInfo(pfad).fileName(), ZeileText(ergebnis)});
+        item->setIcon(1, FrameIcon(this, SymbolFuer(ergebnis.Art)));
+        item->setToolTip(0, pfad);
+        item->setToolTip(1, item->text(1));
+    }
+    LVErgebnis->resizeColumnToContents(0);
+}
+
+void TrainingsdateienOeffnen(TAppContext& ctx, QWidget* parent)
+{
+    TFormTrainingsdateien form(ctx, parent);
+    form.exec();
+}
+
+}  // namespace pendrix
