@@ -31,8 +31,8 @@ namespace pendrix {
 
 namespace {
 
-// The patterns match every letter case; the dialog shows only the filters' names.
-constexpr const char* kDateiFilter = "Trainingsdateien (*.[gG][pP][xX] *.[tT][cC][xX] *.[fF][iI][tT])";
+// The file dialog matches the patterns in any letter case.
+constexpr const char* kDateiFilter = "Trainingsdateien (*.gpx *.tcx *.fit)";
 constexpr const char* kAlleDateien = "Alle Dateien (*)";
 
 QString AlsPfad(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
@@ -242,7 +242,7 @@ void TFormTrainingsdateien::ActDateienExecute()
 {
     QFileDialog dialog(this, ToQString("Trainingsdateien w\xe4hlen"), ordner_);
     // The program's own dialog, the same on every desktop.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters({ToQString(kDateiFilter), ToQString(kAlleDateien)});
     if (dialog.exec() != QDialog::Accepted) return;
