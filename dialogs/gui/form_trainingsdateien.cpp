@@ -147,9 +147,8 @@ void TFormTrainingsdateien::ErstelleSteuerelemente()
     CBArt->setToolTip(ToQString("Die Trainingsart der importierten Einheiten; leer: keine"));
 
     Fortschritt = new QProgressBar(this);
-    Fortschritt->setRange(0, 1);
-    Fortschritt->setValue(0);
     Fortschritt->setFormat(ToQString("%v von %m"));
+    FortschrittZeigen(false);
     BtnImportieren = KnopfFuer(ActImportieren, this);
     BtnImportieren->setDefault(true);
     BtnAbbrechen = KnopfFuer(ActAbbrechen, this);
@@ -222,6 +221,15 @@ void TFormTrainingsdateien::EingabenFreigeben(bool frei)
     CBArt->setEnabled(frei);
 }
 
+// While reading the bar counts the files (it runs to and fro until they are counted); at
+// rest it stands empty without a text.
+void TFormTrainingsdateien::FortschrittZeigen(bool liest)
+{
+    Fortschritt->setTextVisible(liest);
+    Fortschritt->setRange(0, liest ? 0 : 1);
+    Fortschritt->setValue(0);
+}
+
 std::vector<std::string> TFormTrainingsdateien::Pfade() const
 {
     std::vector<std::string> pfade;
@@ -233,7 +241,9 @@ void TFormTrainingsdateien::PfadeHinzufuegen(const std::vector<std::string>& pfa
 {
     for (const std::string& pfad : pfade) {
         const QString text = AlsPfad(pfad);
-        if (LBPfade->findItems(text, Qt::MatchExactly).isEmpty()) LBPfade->addItem(text);
+        if (!LBPfade->findItems(text, Qt::MatchExactly).isEmpty()) continue;
+        const bool ordner = QFileInfo(text).isDir();
+        new QListWidgetItem(style()->standardIcon(ordner ? QStyle::SP_DirIcon : QStyle::SP_FileIcon), text, LBPfade);
     }
     EingabenFreigeben(!Liest());
 }
@@ -281,7 +291,7 @@ void TFormTrainingsdateien::ActImportierenExecute()
     if (Liest() || LBPfade->count() == 0) return;
     LVErgebnis->clear();
     LblStatus->setText(ToQString("Die Dateien werden gelesen..."));
-    Fortschritt->setRange(0, 0);  // busy until the files are counted
+    FortschrittZeigen(true);
     abbrechen_ = false;
     lesung_ = std::make_unique<TLesung>();
     lesung_->Pfade = Pfade();
@@ -324,6 +334,7 @@ void TFormTrainingsdateien::LesenBeenden()
     leser_.reset();
     lesung_.reset();
     EingabenFreigeben(true);
+    FortschrittZeigen(false);
 }
 
 void TFormTrainingsdateien::done(int result)
@@ -340,8 +351,7 @@ void TFormTrainingsdateien::LesenFertig(unsigned lauf)
     leser_.reset();
     const std::unique_ptr<TLesung> lesung = std::move(lesung_);
     EingabenFreigeben(true);
-    Fortschritt->setRange(0, 1);
-    Fortschritt->setValue(0);
+    FortschrittZeigen(false);
     if (!lesung->Fehler.empty()) {
         LblStatus->clear();
         ReportError(lesung->Fehler);
@@ -371,8 +381,7 @@ void TFormTrainingsdateien::LesenFertig(unsigned lauf)
     if (ergebnisse.empty())
         LblStatus->setText(ToQString("Keine Trainingsdatei gefunden."));
     else if (importiert)
-        LblStatus->setText(ToQString("Fertig. Die neuen Einheiten stehen im Tagebuch, gespeichert wird es erst mit "
-                                     "\"Speichern\"."));
+        LblStatus->setText(ToQString("Fertig. Das Tagebuch ist ge\xe4ndert, aber noch nicht gespeichert."));
     else
         LblStatus->setText(ToQString("Fertig. Keine neue Einheit."));
 }

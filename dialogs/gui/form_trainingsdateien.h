@@ -81,6 +81,7 @@ private:
 
     void ErstelleSteuerelemente();
     void EingabenFreigeben(bool frei);
+    void FortschrittZeigen(bool liest);
     // Stops a running reading and waits for it; what it read is thrown away.
     void LesenBeenden();
     // On the window's thread once the worker of run lauf has ended.
