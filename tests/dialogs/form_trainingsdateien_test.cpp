@@ -3,7 +3,9 @@
 // and stopping the reading by "Abbrechen" or by closing the window.
 #include "dialogs/gui/form_trainingsdateien.h"
 
+#include "shell/gui/help.h"
 #include "shell/gui/qt_text.h"
+#include "shell/main_commands.h"
 #include "tests/support/gui_support.h"
 
 #include <QAction>
@@ -91,6 +93,9 @@ TEST_F(FormTrainingsdateienTest, TheMainWindowsCommandOpensTheWindow)
 {
     EXPECT_TRUE(test::BefehlOeffnet<TFormTrainingsdateien>(TBefehl::Trainingsdateien, *app.ctx));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Trainingsdateien importieren"));
+    EXPECT_EQ(HilfeKontext(form.get()), kHilfeTrainingsdateien);
+    EXPECT_EQ(BefehlInfo(TBefehl::Trainingsdateien).HelpContext, kHilfeTrainingsdateien)
+        << "F1 on the menu command opens the window's topic";
     EXPECT_EQ(form->CBArt->currentText(), QString()) << "no training type unless one is chosen";
     EXPECT_FALSE(form->BtnImportieren->isEnabled()) << "nothing chosen yet";
     EXPECT_FALSE(form->BtnAbbrechen->isEnabled()) << "nothing is read yet";
