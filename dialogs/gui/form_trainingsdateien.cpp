@@ -147,7 +147,7 @@ void TFormTrainingsdateien::ErstelleSteuerelemente()
     CBArt->setToolTip(ToQString("Die Trainingsart der importierten Einheiten; leer: keine"));
 
     Fortschritt = new QProgressBar(this);
-    Fortschritt->setFormat(ToQString("%v von %m"));
+    Fortschritt->setFormat(ToQString("%v von %m Dateien"));
     FortschrittZeigen(false);
     BtnImportieren = KnopfFuer(ActImportieren, this);
     BtnImportieren->setDefault(true);
