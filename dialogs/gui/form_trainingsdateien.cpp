@@ -40,17 +40,6 @@ std::string AusPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdS
 
 int AlsInt(std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); }
 
-// The result's line: its own words are Windows-1252, the file name in it is the file
-// system's bytes, and each part is shown as what it is.
-QString ZeileText(const TTrackErgebnis& ergebnis)
-{
-    const std::string zeile = TrackErgebnisZeile(ergebnis);
-    const std::size_t pos = ergebnis.Datei.empty() ? std::string::npos : zeile.find(ergebnis.Datei);
-    if (pos == std::string::npos) return ToQString(zeile);
-    return ToQString(zeile.substr(0, pos)) + AlsPfad(ergebnis.Datei) +
-           ToQString(zeile.substr(pos + ergebnis.Datei.size()));
-}
-
 TIconName SymbolFuer(TTrackErgebnisArt art)
 {
     switch (art) {
@@ -391,7 +380,7 @@ void TFormTrainingsdateien::ErgebnisseZeigen(const std::vector<TTrackErgebnis>& 
     LVErgebnis->clear();
     for (const TTrackErgebnis& ergebnis : ergebnisse) {
         const QString pfad = AlsPfad(ergebnis.Datei);
-        auto* item = new QTreeWidgetItem(LVErgebnis, {QFileInfo(pfad).fileName(), ZeileText(ergebnis)});
+        auto* item = new QTreeWidgetItem(LVErgebnis, {QFileInfo(pfad).fileName(), ToQString(TrackErgebnisZeile(ergebnis))});
         item->setIcon(1, FrameIcon(this, SymbolFuer(ergebnis.Art)));
         item->setToolTip(0, pfad);
         item->setToolTip(1, item->text(1));

@@ -137,6 +137,23 @@ TEST_F(FormTrainingsdateienTest, AFileThatIsNoActivityIsListedAsSkipped)
     EXPECT_EQ(Spalte(1), Texte{"\xc3\xbc" "bersprungen " + notiz + ": kein GPX/TCX/FIT"});
 }
 
+TEST_F(FormTrainingsdateienTest, NamesWithUmlautsStandAsTheFileSystemHasThem)
+{
+    const std::string umlautOrdner = app.dir.File("L\xc3\xa4ufe");  // UTF-8, as the file system names it
+    std::filesystem::create_directory(umlautOrdner);
+    const std::string datei = umlautOrdner + "/M\xc3\xa4rz.gpx";
+    test::WriteFileBytes(datei, Gpx("2024-03-20", 31));
+    form->PfadeHinzufuegen({umlautOrdner});
+    EXPECT_EQ(form->LBPfade->item(0)->text(), QString::fromStdString(umlautOrdner));
+    EXPECT_EQ(form->Pfade(), Texte{umlautOrdner});
+
+    Importieren();
+    Importieren();
+    ASSERT_EQ(form->LVErgebnis->topLevelItemCount(), 1);
+    EXPECT_EQ(form->LVErgebnis->topLevelItem(0)->text(0), QStringLiteral("M\u00e4rz.gpx"));
+    EXPECT_EQ(form->LVErgebnis->topLevelItem(0)->text(1), QStringLiteral("doppelt ") + QString::fromStdString(datei));
+}
+
 // The worker is held in its progress report before the second file until the test has
 // pressed "Abbrechen" (or a while has passed), so the cancel meets the reading in the middle.
 class FormTrainingsdateienLesenTest : public FormTrainingsdateienTest {
