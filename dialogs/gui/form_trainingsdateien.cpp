@@ -81,6 +81,7 @@ TFormTrainingsdateien::TFormTrainingsdateien(TAppContext& ctx, QWidget* parent)
         {.Title = "Trainingsdateien importieren", .HelpContext = kHilfeTrainingsdateien, .DefaultSize = {640, 520}},
         nullptr);
     EingabenFreigeben(true);
+    BtnDateien->setFocus();
 }
 
 TFormTrainingsdateien::~TFormTrainingsdateien() { LesenBeenden(); }
@@ -119,6 +120,7 @@ void TFormTrainingsdateien::ErstelleSteuerelemente()
     LBPfade = new QListWidget(this);
     LBPfade->setObjectName(QStringLiteral("LBPfade"));
     LBPfade->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LBPfade->setIconSize(QSize(16, 16));
     // Del removes entries only where the list has the focus, not while a type is typed.
     ActEntfernen->setShortcutContext(Qt::WidgetShortcut);
     LBPfade->addAction(ActEntfernen);
@@ -385,7 +387,9 @@ void TFormTrainingsdateien::ErgebnisseZeigen(const std::vector<TTrackErgebnis>& 
         item->setToolTip(0, pfad);
         item->setToolTip(1, item->text(1));
     }
+    // Long file names leave the results room.
     LVErgebnis->resizeColumnToContents(0);
+    LVErgebnis->setColumnWidth(0, std::min(LVErgebnis->columnWidth(0), LVErgebnis->viewport()->width() / 2));
 }
 
 void TrainingsdateienOeffnen(TAppContext& ctx, QWidget* parent)
