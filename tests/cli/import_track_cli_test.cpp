@@ -39,8 +39,8 @@ TEST(CliImportTrack, ImportsTheFilesOfAFolderAndSkipsDuplicatesOnTheNextRun)
     EXPECT_EQ(r.out, "importiert 12.03.2024 2,22 km 0:10:00 h\n\xc3\xbc" "bersprungen " + dir.File("uhr/notiz.fit") +
                          ": kein GPX/TCX/FIT\n");
     const std::string gespeichert = test::ReadFileBytes(aus);
-    for (const char* zeile : {"Dt=20240312\r\nD=600\r\nA=Dauerlauf\r\nSL=2224\r\nSB=Mittagsrunde\r\n"})
-        EXPECT_NE(gespeichert.find(zeile), std::string::npos) << zeile;
+    EXPECT_NE(gespeichert.find("Dt=20240312\r\nD=600\r\nA=Dauerlauf\r\nSL=2224\r\nSB=Mittagsrunde\r\n"),
+              std::string::npos);
 
     const test::ProgramResult nochmal = RunCli({"import-track", aus, dir.File("uhr/lauf.GPX"), "-o", aus});
     EXPECT_EQ(nochmal.status, 0) << nochmal.err;
