@@ -34,24 +34,24 @@ public:
     {
         while (p_ < ende_) {
             if (*p_ != '<') {
-                if (!Text()) return TXmlVorpruefung::Gut;
+                Text();
                 continue;
             }
             const TXmlVorpruefung schritt = Markup();
             if (schritt != TXmlVorpruefung::Gut) return schritt;
         }
-        return TXmlVorpruefung::Gut;
+        // An element left open is a document cut short.
+        return tiefe_ == 0 ? TXmlVorpruefung::Gut : TXmlVorpruefung::Unbekannt;
     }
 
 private:
-    // Text up to the next '<'; false when the document ends there.
-    bool Text()
+    // Text up to the next '<' or the end.
+    void Text()
     {
         const char* start = p_;
         const void* lt = std::memchr(p_, '<', static_cast<std::size_t>(ende_ - p_));
         p_ = lt ? static_cast<const char*>(lt) : ende_;
         if (std::any_of(start, p_, [](char c) { return !IstLeerraum(c); })) ++knoten_;
-        return lt != nullptr;
     }
 
     bool Beginnt(std::string_view s) const

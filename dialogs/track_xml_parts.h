@@ -17,7 +17,8 @@
 namespace pendrix {
 
 // What the scan before the parse found: nothing against parsing, or the reason to refuse.
-// An unterminated comment, CDATA section or tag ends the scan as it ends any parse.
+// An unterminated comment, CDATA section or tag, or an element left open, refuses the file as
+// the parse would.
 enum class TXmlVorpruefung { Gut, ZuGross, Unbekannt };
 TXmlVorpruefung XmlVorpruefen(std::string_view bytes);
 
