@@ -118,6 +118,9 @@ done
 launcher="$prefix/share/applications/pendrix.desktop"
 desktop-file-validate "$launcher" || fail "desktop-file-validate $launcher"
 grep -Eq "^MimeType=(.*;)?$type;" "$launcher" || fail "the launcher names no MimeType $type"
+# The program takes file names, not URLs: the Exec line passes files with %f or %F (GLib appends
+# a file to a line without one, other desktops do not).
+grep -Eq '^Exec=[^%]*( %[fF])( |$)' "$launcher" || fail "the launcher's Exec line passes no file (%f): $(grep '^Exec=' "$launcher")"
 update-desktop-database "$prefix/share/applications" || fail "update-desktop-database"
 got="$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query default "$type")"
 [ "$got" = "pendrix.desktop" ] || fail "xdg-mime query default $type: '$got'"
