@@ -16,6 +16,7 @@ int RunRoundtrip(const Args& args);
 int RunReport(const Args& args);
 int RunMarkup(const Args& args);
 int RunImport(const Args& args);
+int RunImportTrack(const Args& args);
 int RunChart(const Args& args);
 int RunPlan(const Args& args);
 int RunDeleteRange(const Args& args);
@@ -37,6 +38,7 @@ const std::array kCommands{
         "chart", RunChart,
         "DIARY --nach N --pro N --massstab N --als N [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--size WxH] " "[--points] [--at X,Y] [-o OUT.svg]"},
     Command{"import", RunImport, "DIARY FILE --sep TEXT --columns LIST [--append] -o OUT.LTB"},
+    Command{"import-track", RunImportTrack, "DIARY PATH... [--art TEXT] -o OUT.LTB"},
     Command{
         "plan", RunPlan,
         "DIARY (--from TT.MM.JJJJ --to TT.MM.JJJJ [--ini ZRT.INI] [-o OUT] | --week TT.MM.JJJJ) " "[--countdown TT.MM.JJJJ --weeks N]"},

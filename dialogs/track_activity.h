@@ -23,6 +23,8 @@ inline constexpr const char* kTrackKeineZeitangaben = "keine Zeitangaben";
 inline constexpr const char* kTrackPruefsummeFalsch = "Pr\xfc" "fsumme falsch";
 inline constexpr const char* kTrackEndetVorzeitig = "Datei endet vorzeitig";
 inline constexpr const char* kTrackUnbekanntesFormat = "kein GPX/TCX/FIT";
+// A file larger than a reader will hold in memory (its size, or too many elements).
+inline constexpr const char* kTrackZuGross = "Datei zu gro\xdf";
 
 // A reader's answer: the activity, or the reason there is none.
 struct TTrackLesung {

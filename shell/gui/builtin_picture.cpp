@@ -182,6 +182,64 @@ QImage AnwendungsSymbolBild(int size)
     return image;
 }
 
+QImage TagebuchSymbolBild(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+
+    // A sheet of paper with its top right corner folded down.
+    constexpr double links = 36, rechts = 220, oben = 8, unten = 248, knick = 52;
+    QPainterPath blatt(QPointF(links, oben));
+    blatt.lineTo(rechts - knick, oben);
+    blatt.lineTo(rechts, oben + knick);
+    blatt.lineTo(rechts, unten);
+    blatt.lineTo(links, unten);
+    blatt.closeSubpath();
+    QLinearGradient papier(0, oben, 0, unten);
+    papier.setColorAt(0, QColor(0xff, 0xff, 0xff));
+    papier.setColorAt(1, QColor(0xec, 0xe8, 0xe2));
+    QPen rand(QColor(0x7a, 0x74, 0x6e), 6);
+    rand.setJoinStyle(Qt::RoundJoin);
+    p.setPen(rand);
+    p.setBrush(papier);
+    p.drawPath(blatt);
+
+    QPainterPath ecke(QPointF(rechts - knick, oben));
+    ecke.lineTo(rechts - knick, oben + knick);
+    ecke.lineTo(rechts, oben + knick);
+    ecke.closeSubpath();
+    p.setBrush(QColor(0xd6, 0xcf, 0xc6));
+    p.drawPath(ecke);
+
+    // Lines of written entries above the program's own picture.
+    QPen zeile(QColor(0x9a, 0xae, 0xc4), 10);
+    zeile.setCapStyle(Qt::RoundCap);
+    p.setPen(zeile);
+    p.drawLine(QPointF(64, 44), QPointF(148, 44));
+    p.drawLine(QPointF(64, 76), QPointF(192, 76));
+
+    const QRectF feld(56, 104, 144, 124);
+    QLinearGradient hintergrund(0, feld.top(), 0, feld.bottom());
+    hintergrund.setColorAt(0, QColor(0xf2, 0x8b, 0x3c));
+    hintergrund.setColorAt(1, QColor(0xc9, 0x3b, 0x22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(hintergrund);
+    p.drawRoundedRect(feld, 24, 24);
+
+    QPen bahn(QColor(255, 255, 255, 90), 7);
+    bahn.setCapStyle(Qt::RoundCap);
+    p.setPen(bahn);
+    p.drawLine(QPointF(feld.left() + 18, 212), QPointF(feld.right() - 18, 212));
+
+    p.translate(122, 170);
+    p.scale(0.5, 0.5);
+    Laeufer(p, QColor(0xff, 0xff, 0xff), QColor(0xff, 0xf1, 0xd8));
+    return image;
+}
+
 QIcon AnwendungsSymbol()
 {
     QIcon icon;

@@ -1,5 +1,6 @@
 // The program's own pictures, drawn in code: the landscape the main window shows when there
-// is no "mainbild.jpg", and the application icon. Both need no screen, only QPainter.
+// is no "mainbild.jpg", the application icon and the icon of a diary file. They need no screen,
+// only QPainter.
 #pragma once
 
 #include <QIcon>
@@ -11,6 +12,9 @@ namespace pendrix {
 QImage EingebautesBild();
 // The icon in one size (square, transparent corners).
 QImage AnwendungsSymbolBild(int size);
+// The icon of a diary file: a page with a folded corner that carries the program's icon
+// (square, transparent around the page).
+QImage TagebuchSymbolBild(int size);
 // The icon in the sizes a desktop asks for.
 QIcon AnwendungsSymbol();
 

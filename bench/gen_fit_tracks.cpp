@@ -1,0 +1,44 @@
+// pendrix-gen-fit FOLDER COUNT [SEED]: writes COUNT one-hour FIT activities into FOLDER
+// (track_0001.fit, ...), the same files for the same arguments, for timing the FIT decoder
+// against other readers of such files.
+#include "bench/fit_tracks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+bool WriteAll(const std::string& path, const std::string& bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: pendrix-gen-fit FOLDER COUNT [SEED]\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const auto count = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
+    const std::uint64_t seed = argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (std::size_t i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "track_%04zu.fit", i + 1);
+        const std::string path = (folder / name).string();
+        if (!WriteAll(path, pendrix::bench::FitTrack(i, seed))) {
+            std::perror(path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
