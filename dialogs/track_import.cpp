@@ -51,7 +51,8 @@ class TAbbild {
 public:
     explicit TAbbild(const std::string& datei)
     {
-        const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a named pipe without a writer does not hold the reading up.
+        const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             fehler_ = errno;
             return;

@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pendrix {
 namespace {
 
@@ -152,6 +156,23 @@ TEST_F(FormTrainingsdateienTest, NamesWithUmlautsStandAsTheFileSystemHasThem)
     ASSERT_EQ(form->LVErgebnis->topLevelItemCount(), 1);
     EXPECT_EQ(form->LVErgebnis->topLevelItem(0)->text(0), QStringLiteral("M\u00e4rz.gpx"));
     EXPECT_EQ(form->LVErgebnis->topLevelItem(0)->text(1), QStringLiteral("doppelt ") + QString::fromStdString(datei));
+}
+
+TEST_F(FormTrainingsdateienTest, ANamedPipeChosenAsAFileDoesNotHoldTheReadingUp)
+{
+    const std::string rohr = app.dir.File("rohr.gpx");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    form->PfadeHinzufuegen({rohr});
+    form->BtnImportieren->click();
+    const bool beendet = QTest::qWaitFor([this] { return !form->Liest(); }, 3000);
+    if (!beendet) {
+        // A reader waiting for a writer gets one, and the end of the pipe, so the test ends.
+        const int fd = ::open(rohr.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Liest(); }, 5000));
+    }
+    EXPECT_TRUE(beendet) << "the reading waited for someone to write into the pipe";
+    EXPECT_EQ(Spalte(1), Texte{"\xc3\xbc" "bersprungen " + rohr + ": kein GPX/TCX/FIT"});
 }
 
 // The worker is held in its progress report before the second file until the test has
