@@ -382,10 +382,11 @@ void TFormTrainingsdateien::ErgebnisseZeigen(const std::vector<TTrackErgebnis>& 
     LVErgebnis->clear();
     for (const TTrackErgebnis& ergebnis : ergebnisse) {
         const QString pfad = AlsPfad(ergebnis.Datei);
-        auto* item = new QTreeWidgetItem(LVErgebnis, {QFileInfo(pfad).fileName(), ToQString(TrackErgebnisZeile(ergebnis))});
+        const QString zeile = ToQString(TrackErgebnisZeile(ergebnis));
+        auto* item = new QTreeWidgetItem(LVErgebnis, {QFileInfo(pfad).fileName(), zeile});
         item->setIcon(1, FrameIcon(this, SymbolFuer(ergebnis.Art)));
         item->setToolTip(0, pfad);
-        item->setToolTip(1, item->text(1));
+        item->setToolTip(1, zeile);
     }
     // Long file names leave the results room.
     LVErgebnis->resizeColumnToContents(0);

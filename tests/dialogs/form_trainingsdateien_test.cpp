@@ -101,6 +101,10 @@ TEST_F(FormTrainingsdateienTest, TheMainWindowsCommandOpensTheWindow)
     EXPECT_EQ(BefehlInfo(TBefehl::Trainingsdateien).HelpContext, kHilfeTrainingsdateien)
         << "F1 on the menu command opens the window's topic";
     EXPECT_EQ(form->CBArt->currentText(), QString()) << "no training type unless one is chosen";
+    const THistList& arten = app.ctx->Trainingsarten;
+    ASSERT_EQ(form->CBArt->count(), static_cast<int>(arten.size())) << "the types as the unit entry offers them";
+    ASSERT_FALSE(arten.empty());
+    EXPECT_EQ(FromQString(form->CBArt->itemText(0)), arten[0]);
     EXPECT_FALSE(form->BtnImportieren->isEnabled()) << "nothing chosen yet";
     EXPECT_FALSE(form->BtnAbbrechen->isEnabled()) << "nothing is read yet";
 }
@@ -116,6 +120,7 @@ TEST_F(FormTrainingsdateienTest, AFolderOfTwoTracksGivesTwoUnitsAndTheSameAgainT
     EXPECT_EQ(einheiten[0].Datum, "20240312000000");
     EXPECT_EQ(einheiten[1].Datum, "20240314000000");
     for (const TEinheit& e : einheiten) EXPECT_EQ(e.Art, "Dauerlauf");
+    EXPECT_EQ(app.ctx->Trainingsarten[0], "Dauerlauf") << "the type went to the front of the program's list";
     EXPECT_TRUE(app.ctx->Dokument.Geaendert);
     EXPECT_EQ(Spalte(0), (Texte{"lauf1.gpx", "lauf2.GPX"}));
     const Texte zeilen = Spalte(1);
