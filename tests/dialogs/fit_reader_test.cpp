@@ -4,6 +4,7 @@
 // big-endian definitions, developer fields, invalid values, chained files.
 #include "dialogs/fit_reader.h"
 
+#include "bench/fit_tracks.h"
 #include "bench/fit_writer.h"
 #include "tests/support/test_support.h"
 
@@ -84,6 +85,18 @@ TEST(FitLesen, ReadsTheEncodersActivities)
         {"developer_fields.fit", {kStart, 120, 360.75, 133}},
     };
     for (const Fall& f : faelle) Vergleichen(Aktivitaet(Fixture(f.datei)), f.erwartet, f.datei);
+}
+
+TEST(FitLesen, ReadsTheBenchmarksOneHourActivities)
+{
+    // Laps every 900 s among 3 600 records, then the session: the session's values.
+    for (std::size_t i : {0u, 7u, 999u}) {
+        FitTrackWerte werte;
+        const std::string datei = FitTrack(i, 1, &werte);
+        Vergleichen(Aktivitaet(datei), {werte.StartUtc, werte.Dauer, werte.Strecke, static_cast<double>(werte.Puls)},
+                    "track " + std::to_string(i));
+        EXPECT_GT(werte.Strecke, 9000) << i;
+    }
 }
 
 // The good file with a change and, where the change touches the header, its CRC made right
