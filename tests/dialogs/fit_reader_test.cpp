@@ -21,8 +21,6 @@
 namespace pendrix {
 namespace {
 
-using bench::FitFeld;
-using bench::FitSchreiber;
 using namespace bench;
 
 // 12.03.2024 07:30:00 UTC, the start of the fixtures' activities.
