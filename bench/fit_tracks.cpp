@@ -46,15 +46,22 @@ std::string FitTrack(std::size_t index, std::uint64_t seed, FitTrackWerte* werte
     const double grundPuls = 135 + static_cast<double>(zufall() % 20);
 
     FitSchreiber w;
-    w.Definition(0, kFileId, {{0, 1, kFitEnum}, {1, 2, kFitUint16}, {2, 2, kFitUint16}, {3, 4, kFitUint32z},
-                              {4, 4, kFitUint32}});
+    w.Definition(0, kFileId,
+                 {{0, 1, kFitEnum}, {1, 2, kFitUint16}, {2, 2, kFitUint16}, {3, 4, kFitUint32z}, {4, 4, kFitUint32}});
     w.Daten(0, {4, 255, 1, 4711 + index, start});
     w.Definition(1, kEvent, {{253, 4, kFitUint32}, {0, 1, kFitEnum}, {1, 1, kFitEnum}});
     w.Daten(1, {start, 0, 0});
-    w.Definition(2, kRecord, {{253, 4, kFitUint32}, {0, 4, kFitSint32}, {1, 4, kFitSint32}, {5, 4, kFitUint32},
-                              {3, 1, kFitUint8}});
-    w.Definition(3, kLap, {{253, 4, kFitUint32}, {2, 4, kFitUint32}, {7, 4, kFitUint32}, {8, 4, kFitUint32},
-                           {9, 4, kFitUint32}, {15, 1, kFitUint8}, {0, 1, kFitEnum}, {1, 1, kFitEnum}});
+    w.Definition(2, kRecord,
+                 {{253, 4, kFitUint32}, {0, 4, kFitSint32}, {1, 4, kFitSint32}, {5, 4, kFitUint32}, {3, 1, kFitUint8}});
+    w.Definition(3, kLap,
+                 {{253, 4, kFitUint32},
+                  {2, 4, kFitUint32},
+                  {7, 4, kFitUint32},
+                  {8, 4, kFitUint32},
+                  {9, 4, kFitUint32},
+                  {15, 1, kFitUint8},
+                  {0, 1, kFitEnum},
+                  {1, 1, kFitEnum}});
 
     double breite = 52.5 + static_cast<double>(index % 100) / 1000.0;
     double laenge = 13.4;
@@ -89,12 +96,26 @@ std::string FitTrack(std::size_t index, std::uint64_t seed, FitTrackWerte* werte
 
     const std::uint64_t ms = kSekunden * 1000;
     const std::uint64_t puls = (pulsSumme + kSekunden / 2) / kSekunden;
-    w.Definition(4, kSession, {{253, 4, kFitUint32}, {2, 4, kFitUint32}, {7, 4, kFitUint32}, {8, 4, kFitUint32},
-                               {9, 4, kFitUint32}, {16, 1, kFitUint8}, {5, 1, kFitEnum}, {0, 1, kFitEnum},
-                               {1, 1, kFitEnum}, {25, 2, kFitUint16}, {26, 2, kFitUint16}});
+    w.Definition(4, kSession,
+                 {{253, 4, kFitUint32},
+                  {2, 4, kFitUint32},
+                  {7, 4, kFitUint32},
+                  {8, 4, kFitUint32},
+                  {9, 4, kFitUint32},
+                  {16, 1, kFitUint8},
+                  {5, 1, kFitEnum},
+                  {0, 1, kFitEnum},
+                  {1, 1, kFitEnum},
+                  {25, 2, kFitUint16},
+                  {26, 2, kFitUint16}});
     w.Daten(4, {ende, start, ms, ms, zentimeter, puls, 1, 8, 1, 0, kSekunden / kLapSekunden});
-    w.Definition(5, kActivity, {{253, 4, kFitUint32}, {0, 4, kFitUint32}, {1, 2, kFitUint16}, {2, 1, kFitEnum},
-                                {3, 1, kFitEnum}, {4, 1, kFitEnum}});
+    w.Definition(5, kActivity,
+                 {{253, 4, kFitUint32},
+                  {0, 4, kFitUint32},
+                  {1, 2, kFitUint16},
+                  {2, 1, kFitEnum},
+                  {3, 1, kFitEnum},
+                  {4, 1, kFitEnum}});
     w.Daten(5, {ende, ms, 1, 0, 26, 1});
 
     if (werte) *werte = {startUtc, kSekunden, static_cast<double>(zentimeter) / 100, static_cast<int>(puls)};

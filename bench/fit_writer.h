@@ -124,7 +124,10 @@ private:
         }
     }
     void Byte(std::uint64_t wert) { Nachrichten_ += static_cast<char>(wert & 0xFF); }
-    void Zahl(std::uint64_t wert, std::size_t groesse, bool bigEndian) { Anhaengen(Nachrichten_, wert, groesse, bigEndian); }
+    void Zahl(std::uint64_t wert, std::size_t groesse, bool bigEndian)
+    {
+        Anhaengen(Nachrichten_, wert, groesse, bigEndian);
+    }
 
     void Werte(unsigned lokal, std::initializer_list<std::uint64_t> werte)
     {

@@ -1,9 +1,9 @@
-// A FIT file is a 12- or 14-byte header, a stream of messages and a CRC. A definition message
-// tells for one of 16 local message types which global message (session, lap, record, ...)
-// follows, in which byte order, and the number, size and base type of each field; the data
-// messages of that local type then carry just the field bytes. The decoder keeps one small
-// definition per local type with the offsets of the few fields it reads, and adds the values
-// up as they pass, so nothing grows with the file.
+// A FIT file is a 12- or 14-byte header (a longer one is skipped over), a stream of messages
+// and a CRC. A definition message tells for one of 16 local message types which global
+// message (session, lap, record, ...) follows, in which byte order, and the number, size and
+// base type of each field; the data messages of that local type then carry just the field
+// bytes. The decoder keeps one small definition per local type with the offsets of the few
+// fields it reads, and adds the values up as they pass, so nothing grows with the file.
 #include "dialogs/fit_reader.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@ namespace pendrix {
 
 namespace {
 
-constexpr std::int64_t kFitEpocheUnix = 631065600;      // 1989-12-31 00:00 UTC
-constexpr std::int64_t kSystemzeitGrenze = 0x10000000;  // smaller date_time values count from power-on
+constexpr std::int64_t kFitEpocheUnix = 631065600;        // 1989-12-31 00:00 UTC
+constexpr std::int64_t kSystemzeitGrenze = 0x10000000;    // smaller date_time values count from power-on
 constexpr double kGroessterRohwert = 9007199254740992.0;  // 2^53: sums of such values stay finite
 
 // CRC-16 with the reflected polynomial 0xA001 and start value 0, eight bytes a step: table k
@@ -135,13 +135,25 @@ std::optional<double> FeldWert(const TFeld& feld, const std::uint8_t* nachricht,
         bool Gleitkomma;
         bool NullUngueltig;
     };
-    // Base types 0 to 16 by their number; string (7) and byte (13) are no numbers here.
+    // Base types by their number (the low five bits); string and byte are no numbers here.
     static constexpr std::array<TTyp, 17> kTypen{{
-        {1, false, false, false}, {1, true, false, false}, {1, false, false, false}, {2, true, false, false},
-        {2, false, false, false}, {4, true, false, false}, {4, false, false, false}, {0, false, false, false},
-        {4, false, true, false},  {8, false, true, false}, {1, false, false, true},  {2, false, false, true},
-        {4, false, false, true},  {0, false, false, false}, {8, true, false, false}, {8, false, false, false},
-        {8, false, false, true},
+        {1, false, false, false},  // enum
+        {1, true, false, false},   // sint8
+        {1, false, false, false},  // uint8
+        {2, true, false, false},   // sint16
+        {2, false, false, false},  // uint16
+        {4, true, false, false},   // sint32
+        {4, false, false, false},  // uint32
+        {0, false, false, false},  // string
+        {4, false, true, false},   // float32
+        {8, false, true, false},   // float64
+        {1, false, false, true},   // uint8z
+        {2, false, false, true},   // uint16z
+        {4, false, false, true},   // uint32z
+        {0, false, false, false},  // byte
+        {8, true, false, false},   // sint64
+        {8, false, false, false},  // uint64
+        {8, false, false, true},   // uint64z
     }};
     const unsigned nummer = feld.Basistyp & 0x1F;
     if (nummer >= kTypen.size()) return std::nullopt;
@@ -409,8 +421,7 @@ const char* Grund(Fehler f)
 
 TTrackLesung Ergebnis(const TAuswertung& a)
 {
-    const TZusammenfassungen* ebenen[] = {a.SessionGesehen ? &a.Sessions : nullptr,
-                                          a.LapGesehen ? &a.Laps : nullptr};
+    const TZusammenfassungen* ebenen[] = {a.SessionGesehen ? &a.Sessions : nullptr, a.LapGesehen ? &a.Laps : nullptr};
     if (!a.SessionGesehen && !a.LapGesehen && !a.Records.Gesehen) return {std::nullopt, kTrackKeineAktivitaet};
 
     // Each value from the first of sessions, laps and records that has it.

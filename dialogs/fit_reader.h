@@ -17,9 +17,14 @@ namespace pendrix {
 // earliest); without sessions from the laps, and without those from the records: the sum of
 // the intervals between records, a gap of more than kFitLueckeSekunden counting as a pause,
 // and the largest record distance. A missing heart rate is taken from the records, each
-// record's rate weighted by the time to the next one within the same limit. Further FIT files
-// chained behind the first are read as part of the same activity; bytes after the last file
-// that do not start another FIT header are ignored.
+// record's rate weighted by the time to the next one within the same limit. A session's or
+// lap's timer time falls back to its elapsed time.
+//
+// A base type's invalid value (all bits set, the largest value of a signed type, zero of a z
+// type), a negative or non-finite value and a heart rate of 0 count as absent; values are
+// capped at 2^53, so sums stay finite. Further FIT files chained behind the first are read as
+// part of the same activity; bytes after the last file that do not start another FIT header
+// are ignored.
 TTrackLesung FitLesen(std::string_view bytes);
 
 // The longest interval between two records that still counts as moving time.

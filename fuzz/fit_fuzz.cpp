@@ -45,9 +45,11 @@ std::string WithCrcs(std::string bytes)
     if (header < 12 || header > bytes.size()) return bytes;
     if (header >= 14) PutCrc(bytes, 12, Crc(bytes, 12));
     std::uint64_t dataSize = 0;
-    for (int i = 3; i >= 0; --i) dataSize = (dataSize << 8) | static_cast<std::uint8_t>(bytes[4 + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        dataSize = (dataSize << 8) | static_cast<std::uint8_t>(bytes[4 + static_cast<std::size_t>(i)]);
     const std::uint64_t end = header + dataSize;
-    if (end + 2 <= bytes.size()) PutCrc(bytes, static_cast<std::size_t>(end), Crc(bytes, static_cast<std::size_t>(end)));
+    if (end + 2 <= bytes.size())
+        PutCrc(bytes, static_cast<std::size_t>(end), Crc(bytes, static_cast<std::size_t>(end)));
     return bytes;
 }
 

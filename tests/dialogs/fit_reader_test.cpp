@@ -4,6 +4,7 @@
 // big-endian definitions, developer fields, invalid values, chained files.
 #include "dialogs/fit_reader.h"
 
+#include "bench/fit_tracks.h"
 #include "bench/fit_writer.h"
 #include "tests/support/test_support.h"
 
@@ -20,16 +21,13 @@
 namespace pendrix {
 namespace {
 
-using bench::FitFeld;
-using bench::FitSchreiber;
 using namespace bench;
 
 // 12.03.2024 07:30:00 UTC, the start of the fixtures' activities.
-constexpr std::int64_t kStart =
-    std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{2024} / 3 / 12} + std::chrono::hours{7} +
-                             std::chrono::minutes{30}}
-        .time_since_epoch()
-        .count();
+constexpr std::int64_t kStart = std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{2024} / 3 / 12} +
+                                                         std::chrono::hours{7} + std::chrono::minutes{30}}
+                                    .time_since_epoch()
+                                    .count();
 constexpr std::uint64_t kStartFit = kStart - kFitEpoche;
 
 std::string Fixture(const std::string& name) { return test::ReadFileBytes(test::FixturePath("fit/" + name)); }
@@ -86,6 +84,18 @@ TEST(FitLesen, ReadsTheEncodersActivities)
     for (const Fall& f : faelle) Vergleichen(Aktivitaet(Fixture(f.datei)), f.erwartet, f.datei);
 }
 
+TEST(FitLesen, ReadsTheBenchmarksOneHourActivities)
+{
+    // Laps every 900 s among 3 600 records, then the session: the session's values.
+    for (std::size_t i : {0u, 7u, 999u}) {
+        FitTrackWerte werte;
+        const std::string datei = FitTrack(i, 1, &werte);
+        Vergleichen(Aktivitaet(datei), {werte.StartUtc, werte.Dauer, werte.Strecke, static_cast<double>(werte.Puls)},
+                    "track " + std::to_string(i));
+        EXPECT_GT(werte.Strecke, 9000) << i;
+    }
+}
+
 // The good file with a change and, where the change touches the header, its CRC made right
 // again, so that only the change itself can be the reason.
 std::string MitKopfCrc(std::string datei)
@@ -123,7 +133,8 @@ TEST(FitLesen, GivesTheReasonOfABrokenFile)
         {"header only", gut.substr(0, 14), kTrackEndetVorzeitig},
         {"cut in the middle", gut.substr(0, gut.size() / 2), kTrackEndetVorzeitig},
         {"last byte missing", gut.substr(0, gut.size() - 1), kTrackEndetVorzeitig},
-        {"declared size one byte too large", mitGroesse(static_cast<std::uint32_t>(gut.size() - 16 + 1)), kTrackEndetVorzeitig},
+        {"declared size one byte too large", mitGroesse(static_cast<std::uint32_t>(gut.size() - 16 + 1)),
+         kTrackEndetVorzeitig},
         {"declared size 4 GB", mitGroesse(0xFFFFFFF0u), kTrackEndetVorzeitig},
         {"a data byte flipped", geaendert(gut.size() / 2, static_cast<char>(gut[gut.size() / 2] ^ 0x10)),
          kTrackPruefsummeFalsch},
@@ -173,8 +184,7 @@ TEST(FitLesen, StructuralFaultsOfMessages)
         {"developer field count missing", bytes({0x60, 0, 0, 20, 0, 1, 253, 4, 0x86}), kTrackEndetVorzeitig},
         {"developer fields cut", bytes({0x60, 0, 0, 20, 0, 1, 253, 4, 0x86, 2, 0, 1, 0}), kTrackEndetVorzeitig},
         {"data message cut", bytes({0x40, 0, 0, 20, 0, 1, 253, 4, 0x86, 0x00, 1, 2}), kTrackEndetVorzeitig},
-        {"data of an undefined local type", bytes({0x40, 0, 0, 20, 0, 1, 3, 1, 2, 0x01, 120}),
-         kTrackUnbekanntesFormat},
+        {"data of an undefined local type", bytes({0x40, 0, 0, 20, 0, 1, 3, 1, 2, 0x01, 120}), kTrackUnbekanntesFormat},
         {"compressed header of an undefined local type", bytes({0x40, 0, 0, 20, 0, 1, 3, 1, 2, 0xA5, 120}),
          kTrackUnbekanntesFormat},
         {"architecture neither 0 nor 1", bytes({0x40, 0, 2, 20, 0, 1, 3, 1, 2, 0x00, 120}), kTrackUnbekanntesFormat},
@@ -267,21 +277,46 @@ TEST(FitLesen, InvalidValuesAreAbsent)
         {"heart rate zero: the records' rate", normal, 20000, 0, 9000, 0, {kStart - 5, 20, 90, 100}},
         {"uint32z zero is invalid",
          {{8, 4, kFitUint32z}, {7, 4, kFitUint32}, {9, 4, kFitUint32z}, {16, 1, kFitUint8}},
-         0, 25000, 0, 150, {kStart - 5, 25, 30, 150}},
+         0,
+         25000,
+         0,
+         150,
+         {kStart - 5, 25, 30, 150}},
         {"sint32 negative and invalid",
          {{8, 4, kFitSint32}, {7, 4, kFitSint32}, {9, 4, kFitUint32}, {16, 1, kFitSint8}},
-         0xFFFFFC18, 0x7FFFFFFF, 9000, 0x7F, {kStart - 5, 10, 90, 100}},
+         0xFFFFFC18,
+         0x7FFFFFFF,
+         9000,
+         0x7F,
+         {kStart - 5, 10, 90, 100}},
         {"float32 values and a NaN",
          {{8, 4, kFitFloat32}, {7, 4, kFitUint32}, {9, 4, kFitFloat32}, {16, 1, kFitUint8}},
-         std::bit_cast<std::uint32_t>(20000.0f), 0, std::bit_cast<std::uint32_t>(std::nanf("")), 150,
+         std::bit_cast<std::uint32_t>(20000.0f),
+         0,
+         std::bit_cast<std::uint32_t>(std::nanf("")),
+         150,
          {kStart - 5, 20, 30, 150}},
-        {"a field smaller than its type", {{8, 2, kFitUint32}, {7, 4, kFitUint32}, {9, 4, kFitUint32}, {16, 1, kFitUint8}},
-         20000, 25000, 9000, 150, {kStart - 5, 25, 90, 150}},
-        {"a string is no number", {{8, 4, kFitString}, {7, 4, kFitUint32}, {9, 4, kFitUint32}, {16, 1, kFitUint8}},
-         20000, 0, 9000, 150, {kStart - 5, 10, 90, 150}},
+        {"a field smaller than its type",
+         {{8, 2, kFitUint32}, {7, 4, kFitUint32}, {9, 4, kFitUint32}, {16, 1, kFitUint8}},
+         20000,
+         25000,
+         9000,
+         150,
+         {kStart - 5, 25, 90, 150}},
+        {"a string is no number",
+         {{8, 4, kFitString}, {7, 4, kFitUint32}, {9, 4, kFitUint32}, {16, 1, kFitUint8}},
+         20000,
+         0,
+         9000,
+         150,
+         {kStart - 5, 10, 90, 150}},
         {"an array: its first element",
          {{8, 8, kFitUint32}, {7, 4, kFitUint32}, {9, 4, kFitUint32}, {16, 1, kFitUint8}},
-         0x0000000100004E20, 0, 9000, 150, {kStart - 5, 20, 90, 150}},
+         0x0000000100004E20,
+         0,
+         9000,
+         150,
+         {kStart - 5, 20, 90, 150}},
     };
     for (const Fall& f : faelle) {
         FitSchreiber w;
@@ -341,13 +376,16 @@ TEST(FitLesen, StartsFromTheFirstThatHasATime)
     }
 }
 
-TEST(FitLesen, HeaderWithoutCrc)
+TEST(FitLesen, HeaderSizesAndAnAbsentHeaderCrc)
 {
+    // A 12-byte header has no CRC, a 14-byte one may leave it zero; a longer header's extra
+    // bytes are skipped.
     FitSchreiber w;
     SessionDefinition(w, 0);
     w.Daten(0, {kStartFit, 60000, 20000, 0xFF});
     Vergleichen(Aktivitaet(w.Datei(12)), {kStart, 60, 200, 0}, "12-byte header");
     Vergleichen(Aktivitaet(w.Datei(14, false)), {kStart, 60, 200, 0}, "header CRC zero");
+    Vergleichen(Aktivitaet(w.Datei(20)), {kStart, 60, 200, 0}, "20-byte header");
 }
 
 TEST(FitLesen, ReadsChainedFilesAsOneActivity)
