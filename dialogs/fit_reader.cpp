@@ -451,6 +451,7 @@ TTrackLesung Ergebnis(const TAuswertung& a)
 
 TTrackLesung FitLesen(std::string_view bytes)
 {
+    if (bytes.size() > kFitMaxBytes) return {std::nullopt, kTrackZuGross};
     const auto* daten = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const std::size_t groesse = bytes.size();
     TAuswertung auswertung;

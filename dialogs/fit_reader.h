@@ -6,6 +6,7 @@
 
 #include "dialogs/track_activity.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace pendrix {
@@ -24,8 +25,12 @@ namespace pendrix {
 // type), a negative or non-finite value and a heart rate of 0 count as absent; values are
 // capped at 2^53, so sums stay finite. Further FIT files chained behind the first are read as
 // part of the same activity; bytes after the last file that do not start another FIT header
-// are ignored.
+// are ignored. A file larger than kFitMaxBytes is refused as too large before it is looked
+// at, so that what it costs to read one stays bounded.
 TTrackLesung FitLesen(std::string_view bytes);
+
+// Far more than a week of one-second records with every field a watch writes.
+inline constexpr std::size_t kFitMaxBytes = 64u << 20;
 
 // The longest interval between two records that still counts as moving time.
 inline constexpr double kFitLueckeSekunden = 60;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace pendrix {
 namespace {
 
@@ -264,6 +266,40 @@ TEST(TrainingsdateiLesen, WhatIsNoActivityFileSaysWhy)
         EXPECT_FALSE(lesung.Aktivitaet) << f.name;
         EXPECT_EQ(lesung.Grund, f.grund) << f.name;
     }
+}
+
+// The peak of this process's resident memory in bytes.
+long SpitzeDesSpeichers()
+{
+    struct rusage nutzung {};
+    ::getrusage(RUSAGE_SELF, &nutzung);
+    return nutzung.ru_maxrss * 1024L;
+}
+
+TEST(TrainingsdateiLesen, AGigabyteFileIsJudgedWithoutBeingRead)
+{
+    const test::TempDir dir;
+    constexpr std::uintmax_t kGigabyte = 1u << 30;
+    struct Fall {
+        const char* name;
+        std::string anfang;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"zeros", "", kTrackUnbekanntesFormat},
+        {"an XML start", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">", kTrackZuGross},
+        {"a FIT header", std::string("\x0e\x10\x00\x00\xf0\xff\xff\x3f.FIT\x00\x00", 14), kTrackZuGross},
+    };
+    const long vorher = SpitzeDesSpeichers();
+    for (const Fall& f : faelle) {
+        const std::string datei = dir.File("riesig");
+        test::WriteFileBytes(datei, f.anfang);
+        std::filesystem::resize_file(datei, kGigabyte);  // sparse: the disk holds only the start
+        const TTrackLesung lesung = TrainingsdateiLesen(datei);
+        EXPECT_FALSE(lesung.Aktivitaet) << f.name;
+        EXPECT_EQ(lesung.Grund, f.grund) << f.name;
+    }
+    EXPECT_LT(SpitzeDesSpeichers() - vorher, 64L << 20);
 }
 
 TEST(TrainingsdateienLesen, StopsWhenAskedAndTellsHowFarItIs)
