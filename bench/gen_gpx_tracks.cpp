@@ -30,11 +30,16 @@ int main(int argc, char** argv)
     std::size_t points = 3600;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--tcx") == 0) tcx = true;
-        else if (positional == 0) folder = argv[i], ++positional;
-        else if (positional == 1 && ParseNumber(argv[i], count)) ++positional;
-        else if (positional == 2 && ParseNumber(argv[i], points) && points > 0) ++positional;
-        else positional = -1;
+        if (std::strcmp(argv[i], "--tcx") == 0)
+            tcx = true;
+        else if (positional == 0)
+            folder = argv[i], ++positional;
+        else if (positional == 1 && ParseNumber(argv[i], count))
+            ++positional;
+        else if (positional == 2 && ParseNumber(argv[i], points) && points > 0)
+            ++positional;
+        else
+            positional = -1;
     }
     if (positional < 2) {
         std::fputs("usage: pendrix-gen-gpx FOLDER COUNT [POINTS] [--tcx]\n", stderr);

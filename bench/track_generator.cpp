@@ -27,12 +27,10 @@ struct TPunkt {
 class TLauf {
 public:
     explicit TLauf(std::size_t nummer)
-        : nummer_(nummer),
-          breite_(48.0 + static_cast<double>(nummer % 97) * 0.04),
-          laenge_(7.0 + static_cast<double>(nummer % 89) * 0.06),
-          start_(1704088800 + static_cast<std::int64_t>(nummer % 3650) * 86400)  // 2024-01-01 06:00 UTC
-    {
-    }
+            : nummer_(nummer), breite_(48.0 + static_cast<double>(nummer % 97) * 0.04),
+              laenge_(7.0 + static_cast<double>(nummer % 89) * 0.06),
+              start_(1704088800 + static_cast<std::int64_t>(nummer % 3650) * 86400)  // 2024-01-01 06:00 UTC
+    {}
 
     std::int64_t Start() const { return start_; }
 
@@ -47,8 +45,13 @@ public:
             weg_ += tempo;
         }
         const int puls = static_cast<int>(std::lround(95 + 65 * (1 - std::exp(-t / 400)) + 4 * std::sin(t / 60)));
-        return {breite_, laenge_, 60 + 12 * std::sin(t / 300), start_ + static_cast<std::int64_t>(i), puls,
-                static_cast<int>(84 + i % 5), weg_};
+        return {breite_,
+                laenge_,
+                60 + 12 * std::sin(t / 300),
+                start_ + static_cast<std::int64_t>(i),
+                puls,
+                static_cast<int>(84 + i % 5),
+                weg_};
     }
 
 private:
@@ -89,6 +92,92 @@ void Anhaengen(std::string& text, const char* format, auto... werte)
     text.resize(alt + laenge);
 }
 
+// The files as the watch's software lays them out, one element a line.
+constexpr const char* kGpxKopf = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx creator="Garmin Connect" version="1.1"
+  xsi:schemaLocation="http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/11.xsd"
+  xmlns:gpxtpx="http://www.garmin.com/xmlschemas/TrackPointExtension/v1"
+  xmlns="http://www.topografix.com/GPX/1/1"
+  xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:ns2="http://www.garmin.com/xmlschemas/GpxExtensions/v3">
+  <metadata>
+    <link href="connect.garmin.com">
+      <text>Garmin Connect</text>
+    </link>
+    <time>%s</time>
+  </metadata>
+  <trk>
+    <name>Lauf %zu</name>
+    <type>running</type>
+    <trkseg>
+)";
+constexpr const char* kGpxPunkt = R"(      <trkpt lat="%.20f" lon="%.20f">
+        <ele>%.16f</ele>
+        <time>%s</time>
+        <extensions>
+          <gpxtpx:TrackPointExtension>
+            <gpxtpx:hr>%d</gpxtpx:hr>
+            <gpxtpx:cad>%d</gpxtpx:cad>
+          </gpxtpx:TrackPointExtension>
+        </extensions>
+      </trkpt>
+)";
+constexpr const char* kGpxFuss = R"(    </trkseg>
+  </trk>
+</gpx>
+)";
+
+constexpr const char* kTcxKopf = R"(<?xml version="1.0" encoding="UTF-8"?>
+<TrainingCenterDatabase
+  xsi:schemaLocation="http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd"
+  xmlns:ns5="http://www.garmin.com/xmlschemas/ActivityGoals/v1"
+  xmlns:ns3="http://www.garmin.com/xmlschemas/ActivityExtension/v2"
+  xmlns:ns2="http://www.garmin.com/xmlschemas/UserProfile/v2"
+  xmlns="http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2"
+  xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <Activities>
+    <Activity Sport="Running">
+      <Id>%s</Id>
+)";
+constexpr const char* kTcxRunde = R"(      <Lap StartTime="%s">
+        <TotalTimeSeconds>%.1f</TotalTimeSeconds>
+        <DistanceMeters>%.2f</DistanceMeters>
+        <Calories>%zu</Calories>
+        <AverageHeartRateBpm>
+          <Value>%ld</Value>
+        </AverageHeartRateBpm>
+        <Intensity>Active</Intensity>
+        <TriggerMethod>Manual</TriggerMethod>
+        <Track>
+)";
+constexpr const char* kTcxPunkt = R"(          <Trackpoint>
+            <Time>%s</Time>
+            <Position>
+              <LatitudeDegrees>%.20f</LatitudeDegrees>
+              <LongitudeDegrees>%.20f</LongitudeDegrees>
+            </Position>
+            <AltitudeMeters>%.16f</AltitudeMeters>
+            <DistanceMeters>%.2f</DistanceMeters>
+            <HeartRateBpm>
+              <Value>%d</Value>
+            </HeartRateBpm>
+            <Extensions>
+              <ns3:TPX>
+                <ns3:RunCadence>%d</ns3:RunCadence>
+              </ns3:TPX>
+            </Extensions>
+          </Trackpoint>
+)";
+constexpr const char* kTcxRundenEnde = R"(        </Track>
+      </Lap>
+)";
+constexpr const char* kTcxFuss = R"(      <Creator xsi:type="Device_t">
+        <Name>Forerunner 255</Name>
+      </Creator>
+    </Activity>
+  </Activities>
+</TrainingCenterDatabase>
+)";
+
 }  // namespace
 
 std::string GenerateGpxTrack(std::size_t nummer, std::size_t punkte)
@@ -96,27 +185,12 @@ std::string GenerateGpxTrack(std::size_t nummer, std::size_t punkte)
     TLauf lauf(nummer);
     std::string gpx;
     gpx.reserve(punkte * 380 + 1024);
-    gpx += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<gpx creator=\"Garmin Connect\" version=\"1.1\"\n"
-           "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/11.xsd\"\n"
-           "  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n"
-           "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n"
-           "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xmlns:ns2=\"http://www.garmin.com/xmlschemas/GpxExtensions/v3\">\n"
-           "  <metadata>\n    <link href=\"connect.garmin.com\">\n      <text>Garmin Connect</text>\n    </link>\n";
-    Anhaengen(gpx, "    <time>%s</time>\n  </metadata>\n  <trk>\n    <name>Lauf %zu</name>\n", Zeit(lauf.Start()).c_str(),
-              nummer);
-    gpx += "    <type>running</type>\n    <trkseg>\n";
+    Anhaengen(gpx, kGpxKopf, Zeit(lauf.Start()).c_str(), nummer);
     for (std::size_t i = 0; i < punkte; ++i) {
         const TPunkt p = lauf.Punkt(i);
-        Anhaengen(gpx,
-                  "      <trkpt lat=\"%.20f\" lon=\"%.20f\">\n        <ele>%.16f</ele>\n        <time>%s</time>\n"
-                  "        <extensions>\n          <gpxtpx:TrackPointExtension>\n            <gpxtpx:hr>%d</gpxtpx:hr>\n"
-                  "            <gpxtpx:cad>%d</gpxtpx:cad>\n          </gpxtpx:TrackPointExtension>\n        </extensions>\n"
-                  "      </trkpt>\n",
-                  p.Breite, p.Laenge, p.Hoehe, Zeit(p.Zeit).c_str(), p.Puls, p.Kadenz);
+        Anhaengen(gpx, kGpxPunkt, p.Breite, p.Laenge, p.Hoehe, Zeit(p.Zeit).c_str(), p.Puls, p.Kadenz);
     }
-    gpx += "    </trkseg>\n  </trk>\n</gpx>\n";
+    gpx += kGpxFuss;
     return gpx;
 }
 
@@ -126,17 +200,7 @@ std::string GenerateTcxTrack(std::size_t nummer, std::size_t punkte)
     TLauf lauf(nummer);
     std::string tcx;
     tcx.reserve(punkte * 520 + 1024);
-    tcx += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<TrainingCenterDatabase\n"
-           "  xsi:schemaLocation=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 "
-           "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd\"\n"
-           "  xmlns:ns5=\"http://www.garmin.com/xmlschemas/ActivityGoals/v1\"\n"
-           "  xmlns:ns3=\"http://www.garmin.com/xmlschemas/ActivityExtension/v2\"\n"
-           "  xmlns:ns2=\"http://www.garmin.com/xmlschemas/UserProfile/v2\"\n"
-           "  xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\"\n"
-           "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n  <Activities>\n"
-           "    <Activity Sport=\"Running\">\n";
-    Anhaengen(tcx, "      <Id>%s</Id>\n", Zeit(lauf.Start()).c_str());
+    Anhaengen(tcx, kTcxKopf, Zeit(lauf.Start()).c_str());
     // Each lap ends at its last point; the next one starts there, as the watch counts time.
     std::vector<TPunkt> runde;
     std::int64_t zeitVorher = lauf.Start();
@@ -150,29 +214,13 @@ std::string GenerateTcxTrack(std::size_t nummer, std::size_t punkte)
         const double weg = runde.back().Weg - wegVorher;
         zeitVorher = runde.back().Zeit;
         wegVorher = runde.back().Weg;
-        Anhaengen(tcx,
-                  "      <Lap StartTime=\"%s\">\n        <TotalTimeSeconds>%.1f</TotalTimeSeconds>\n"
-                  "        <DistanceMeters>%.2f</DistanceMeters>\n        <Calories>%zu</Calories>\n"
-                  "        <AverageHeartRateBpm>\n          <Value>%ld</Value>\n        </AverageHeartRateBpm>\n"
-                  "        <Intensity>Active</Intensity>\n        <TriggerMethod>Manual</TriggerMethod>\n"
-                  "        <Track>\n",
-                  Zeit(runde.front().Zeit).c_str(), dauer, weg, runde.size() / 6,
+        Anhaengen(tcx, kTcxRunde, Zeit(runde.front().Zeit).c_str(), dauer, weg, runde.size() / 6,
                   std::lround(puls / static_cast<double>(runde.size())));
         for (const TPunkt& p : runde)
-            Anhaengen(tcx,
-                      "          <Trackpoint>\n            <Time>%s</Time>\n            <Position>\n"
-                      "              <LatitudeDegrees>%.20f</LatitudeDegrees>\n"
-                      "              <LongitudeDegrees>%.20f</LongitudeDegrees>\n            </Position>\n"
-                      "            <AltitudeMeters>%.16f</AltitudeMeters>\n"
-                      "            <DistanceMeters>%.2f</DistanceMeters>\n"
-                      "            <HeartRateBpm>\n              <Value>%d</Value>\n            </HeartRateBpm>\n"
-                      "            <Extensions>\n              <ns3:TPX>\n                <ns3:RunCadence>%d</ns3:RunCadence>\n"
-                      "              </ns3:TPX>\n            </Extensions>\n          </Trackpoint>\n",
-                      Zeit(p.Zeit).c_str(), p.Breite, p.Laenge, p.Hoehe, p.Weg, p.Puls, p.Kadenz);
-        tcx += "        </Track>\n      </Lap>\n";
+            Anhaengen(tcx, kTcxPunkt, Zeit(p.Zeit).c_str(), p.Breite, p.Laenge, p.Hoehe, p.Weg, p.Puls, p.Kadenz);
+        tcx += kTcxRundenEnde;
     }
-    tcx += "      <Creator xsi:type=\"Device_t\">\n        <Name>Forerunner 255</Name>\n      </Creator>\n"
-           "    </Activity>\n  </Activities>\n</TrainingCenterDatabase>\n";
+    tcx += kTcxFuss;
     return tcx;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,8 @@ void BM_Ordner(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& datei : dateien) {
             std::ifstream in(datei, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string text(std::filesystem::file_size(datei), '\0');
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
             TTrackLesung lesung = XmlTrackLesen(text);
             if (!lesung.Aktivitaet) state.SkipWithError("a file without activity");
             benchmark::DoNotOptimize(lesung);

@@ -110,7 +110,7 @@ private:
     TXmlVorpruefung Zaehlung() const
     {
         return knoten_ > kXmlMaxKnoten || attribute_ > kXmlMaxAttribute ? TXmlVorpruefung::ZuGross
-                                                                         : TXmlVorpruefung::Gut;
+                                                                        : TXmlVorpruefung::Gut;
     }
 
     const char* p_;
@@ -160,9 +160,12 @@ std::optional<int> Zonenversatz(std::string_view zone)
     if (zone[0] != '+' && zone[0] != '-') return std::nullopt;
     const auto stunden = Ziffern(zone, 1, 2);
     std::optional<int> minuten = 0;
-    if (zone.size() == 6 && zone[3] == ':') minuten = Ziffern(zone, 4, 2);
-    else if (zone.size() == 5) minuten = Ziffern(zone, 3, 2);
-    else if (zone.size() != 3) return std::nullopt;
+    if (zone.size() == 6 && zone[3] == ':')
+        minuten = Ziffern(zone, 4, 2);
+    else if (zone.size() == 5)
+        minuten = Ziffern(zone, 3, 2);
+    else if (zone.size() != 3)
+        return std::nullopt;
     if (!stunden || !minuten || *stunden > 23 || *minuten > 59) return std::nullopt;
     const int versatz = *stunden * 3600 + *minuten * 60;
     return zone[0] == '-' ? -versatz : versatz;
@@ -202,8 +205,8 @@ std::optional<double> XmlZeit(std::string_view text)
     const auto versatz = Zonenversatz(text.substr(pos));
     if (!versatz) return std::nullopt;
 
-    const std::int64_t sekunden = TageSeit1970(*jahr, *monat, *tag) * 86400 + *stunde * 3600 + *minute * 60 +
-                                  *sekunde - *versatz;
+    const std::int64_t sekunden =
+        TageSeit1970(*jahr, *monat, *tag) * 86400 + *stunde * 3600 + *minute * 60 + *sekunde - *versatz;
     return static_cast<double>(sekunden) + bruch;
 }
 
@@ -304,8 +307,10 @@ std::string XmlName(std::string_view text)
 {
     std::string name;
     for (char c : OhneLeerraum(text)) {
-        if (!IstLeerraum(c)) name += c;
-        else if (name.back() != ' ') name += ' ';
+        if (!IstLeerraum(c))
+            name += c;
+        else if (name.back() != ' ')
+            name += ' ';
     }
     return name;
 }

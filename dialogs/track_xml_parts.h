@@ -124,7 +124,10 @@ inline pugi::xml_node Naechstes(pugi::xml_node knoten, std::string_view name)
 }
 
 // The text of the first child element of the local name ("" when there is none).
-inline std::string_view KindText(pugi::xml_node knoten, std::string_view name) { return Kind(knoten, name).child_value(); }
+inline std::string_view KindText(pugi::xml_node knoten, std::string_view name)
+{
+    return Kind(knoten, name).child_value();
+}
 
 inline std::string_view AttributText(pugi::xml_node knoten, std::string_view name)
 {

@@ -23,7 +23,8 @@ inline bool Menge(double wert) { return std::isfinite(wert) && wert >= 0; }
 inline void PruefeLesung(const char* harness, const TTrackLesung& lesung)
 {
     if (!lesung.Aktivitaet) {
-        for (const char* grund : {kTrackKeineAktivitaet, kTrackKeineZeitangaben, kTrackUnbekanntesFormat, kTrackZuGross})
+        for (const char* grund :
+             {kTrackKeineAktivitaet, kTrackKeineZeitangaben, kTrackUnbekanntesFormat, kTrackZuGross})
             if (lesung.Grund == grund) return;
         Fail(harness, "no activity and no known reason");
     }

@@ -71,8 +71,7 @@ TEST(XmlTrackLesen, ReadsTheActivityOfEachFixture)
         // No time in Id: the first lap's start; the laps' averages weighted by their times.
         {"TCX lap averages", "tcx/tcx_rundenpuls.tcx", 1714761000, 900, 2800, 140, ""},
     };
-    for (const TErwartet& e : faelle)
-        Vergleiche(e, XmlTrackLesen(test::ReadFileBytes(test::FixturePath(e.Datei))));
+    for (const TErwartet& e : faelle) Vergleiche(e, XmlTrackLesen(test::ReadFileBytes(test::FixturePath(e.Datei))));
 }
 
 TEST(XmlTrackLesen, SumsTheLapsOfEveryActivityAndTakesTheFirstStart)
@@ -127,8 +126,8 @@ TEST(XmlTrackLesen, IgnoresAbsurdNumbers)
          kMilligrad, 0},
         {"longitude beyond 180", Gpx({{"0", "0", t0, "-"}, {"0", "181", t1, "-"}, {"0", "0.002", t2, "-"}}),
          2 * kMilligrad, 0},
-        {"not a number", Gpx({{"nan", "0", t0, "-"}, {"0", "inf", t1, "-"}, {"0", "0", t2, "-"}, {"1e400", "0", t2, "-"}}),
-         0, 0},
+        {"not a number",
+         Gpx({{"nan", "0", t0, "-"}, {"0", "inf", t1, "-"}, {"0", "0", t2, "-"}, {"1e400", "0", t2, "-"}}), 0, 0},
         {"heart rates out of range", Gpx({{"0", "0", t0, "nan"}, {"0", "0", t1, "-7"}, {"0", "0", t2, "1e308"}}), 0, 0},
         {"one heart rate among bad ones", Gpx({{"0", "0", t0, "inf"}, {"0", "0", t1, "150"}, {"0", "0", t2, "0"}}), 0,
          150},
@@ -190,7 +189,8 @@ std::vector<TGrundFall> GrundFaelle()
         {"UTF-16", std::string("\xff\xfe<\0g\0p\0x\0/\0>\0", 14), kTrackUnbekanntesFormat, true},
         {"a document type", "<!DOCTYPE gpx><gpx>" + punkt + "</gpx>", kTrackUnbekanntesFormat, true},
         {"entity declarations", kBillionLaughs, kTrackUnbekanntesFormat, true},
-        {"an external entity", R"(<!DOCTYPE gpx [<!ENTITY x SYSTEM "file:///etc/passwd">]><gpx><trk><name>&x;</name></trk></gpx>)",
+        {"an external entity",
+         R"(<!DOCTYPE gpx [<!ENTITY x SYSTEM "file:///etc/passwd">]><gpx><trk><name>&x;</name></trk></gpx>)",
          kTrackUnbekanntesFormat, true},
         {"nesting too deep", Wiederholt("<a>", 100) + Wiederholt("</a>", 100), kTrackUnbekanntesFormat, true},
         {"a million nested elements", "<gpx>" + Wiederholt("<trk>", 1'000'000), kTrackUnbekanntesFormat, true},
@@ -201,16 +201,19 @@ std::vector<TGrundFall> GrundFaelle()
         {"GPX with a route only",
          R"(<gpx version="1.1"><rte><rtept lat="1" lon="1"><time>2024-01-01T00:00:00Z</time></rtept></rte></gpx>)",
          kTrackKeineAktivitaet},
-        {"GPX with waypoints only", R"(<gpx version="1.0"><wpt lat="1" lon="1"><time>2024-01-01T00:00:00Z</time></wpt></gpx>)",
+        {"GPX with waypoints only",
+         R"(<gpx version="1.0"><wpt lat="1" lon="1"><time>2024-01-01T00:00:00Z</time></wpt></gpx>)",
          kTrackKeineAktivitaet},
         {"GPX points without time", Gpx({{"1", "1", "-", "-"}, {"1", "2", "-", "120"}}), kTrackKeineZeitangaben},
         {"GPX points with unreadable times",
-         Gpx({{"1", "1", "12:00", "-"}, {"1", "2", "2024-13-01T00:00:00Z", "-"}, {"1", "2", "2024-01-01T24:00:00Z", "-"}}),
+         Gpx({{"1", "1", "12:00", "-"},
+              {"1", "2", "2024-13-01T00:00:00Z", "-"},
+              {"1", "2", "2024-01-01T24:00:00Z", "-"}}),
          kTrackKeineZeitangaben},
-        {"TCX without activities", "<TrainingCenterDatabase><Courses/></TrainingCenterDatabase>", kTrackKeineAktivitaet},
+        {"TCX without activities", "<TrainingCenterDatabase><Courses/></TrainingCenterDatabase>",
+         kTrackKeineAktivitaet},
         {"TCX activity without laps",
-         "<TrainingCenterDatabase><Activities><Activity><Id>2024-01-01T00:00:00Z</Id></Activity></Activities>"
-         "</TrainingCenterDatabase>",
+         "<TrainingCenterDatabase><Activities><Activity><Id>2024-01-01T00:00:00Z</Id></Activity></Activities>" "</TrainingCenterDatabase>",
          kTrackKeineAktivitaet},
         {"TCX without any time", test::ReadFileBytes(test::FixturePath("tcx/tcx_fehlende_zeit.tcx")),
          kTrackKeineZeitangaben},
@@ -360,9 +363,18 @@ TEST(XmlZahl, ReadsDecimalNumbersOnly)
         const char* Text;
         std::optional<double> Wert;
     } faelle[] = {
-        {"12", 12},     {" -3.5 ", -3.5},       {"+1e3", 1000},         {"0.000", 0},           {"", std::nullopt},
-        {"1,5", std::nullopt}, {"12abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"1e400", std::nullopt}, {"+-1", std::nullopt}, {"0x10", std::nullopt},
+        {"12", 12},
+        {" -3.5 ", -3.5},
+        {"+1e3", 1000},
+        {"0.000", 0},
+        {"", std::nullopt},
+        {"1,5", std::nullopt},
+        {"12abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"+-1", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Text);
