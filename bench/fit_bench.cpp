@@ -1,7 +1,8 @@
 // The FIT decoder on one-hour activities (3 600 records each, with laps, a session and an
 // activity): the time for one file, and the share of it that goes into the CRC alone. With
-// PENDRIX_FIT_FOLDER set (bench/run-fit does), also every .fit file of that folder read from
-// disk and decoded, to set beside other readers of the same files.
+// PENDRIX_FIT_FOLDER naming a folder (pendrix-gen-fit writes one), also every .fit file of
+// that folder read from disk and decoded. bench/run-track-import compares whole imports of
+// such files with gpsbabel.
 #include "bench/fit_tracks.h"
 #include "dialogs/fit_reader.h"
 

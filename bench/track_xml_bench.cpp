@@ -1,6 +1,6 @@
 // The GPX and TCX readers on one generated one-hour run of one-second points (about 1.3 MB of
-// GPX as a Garmin watch exports it): the time per file, and the bytes per second. bench/run-gpx
-// compares reading a thousand such files with gpsbabel.
+// GPX as a Garmin watch exports it): the time per file, and the bytes per second.
+// bench/run-track-import compares whole imports of a thousand such files with gpsbabel.
 #include "bench/track_generator.h"
 #include "dialogs/track_xml.h"
 
@@ -39,7 +39,7 @@ BENCHMARK(BM_GpxHour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TcxHour)->Unit(benchmark::kMillisecond);
 
 // Every file of the folder PENDRIX_TRACK_DIR names, read from disk and then read as an
-// activity, as the import does with each file (bench/run-gpx sets the folder).
+// activity, as the import does with each file (pendrix-gen-gpx writes such a folder).
 void BM_Ordner(benchmark::State& state)
 {
     const char* ordner = std::getenv("PENDRIX_TRACK_DIR");

@@ -57,7 +57,7 @@ public:
             fehler_ = errno;
             return;
         }
-        struct stat st {};
+        struct stat st{};
         if (::fstat(fd, &st) != 0) {
             fehler_ = errno;
         } else if (S_ISDIR(st.st_mode)) {
@@ -137,7 +137,8 @@ std::string NameAlsText(const std::string& name)
 bool InnerhalbEinesProzents(std::int32_t a, std::int32_t b)
 {
     const std::int64_t unterschied = std::abs(static_cast<std::int64_t>(a) - b);
-    return unterschied * 100 <= std::max<std::int64_t>(std::abs(static_cast<std::int64_t>(a)), std::abs(static_cast<std::int64_t>(b)));
+    return unterschied * 100 <=
+           std::max<std::int64_t>(std::abs(static_cast<std::int64_t>(a)), std::abs(static_cast<std::int64_t>(b)));
 }
 
 bool GleicheEinheit(const TEinheit& a, const TEinheit& b)
@@ -198,8 +199,7 @@ TEinheit TrackEinheit(const TTrackAktivitaet& aktivitaet, const std::string& art
 }
 
 std::vector<TTrackErgebnis> TrainingsdateienUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen,
-                                                        const std::vector<TTrackDatei>& dateien,
-                                                        const std::string& art)
+                                                        const std::vector<TTrackDatei>& dateien, const std::string& art)
 {
     // The diary's units by date, so that each file is compared with its own day only.
     std::unordered_map<std::string, std::vector<TEinheit>> nachDatum;
@@ -224,8 +224,8 @@ std::vector<TTrackErgebnis> TrainingsdateienUebernehmen(TLauftagebuch& tagebuch,
                 ergebnis.Grund = kTrackKeineZeitangaben;
             } else {
                 std::vector<TEinheit>& tag = nachDatum[einheit.Datum];
-                const bool doppelt = std::any_of(tag.begin(), tag.end(),
-                                                 [&](const TEinheit& e) { return GleicheEinheit(e, einheit); });
+                const bool doppelt =
+                    std::any_of(tag.begin(), tag.end(), [&](const TEinheit& e) { return GleicheEinheit(e, einheit); });
                 ergebnis.Art = doppelt ? TTrackErgebnisArt::Doppelt : TTrackErgebnisArt::Importiert;
                 if (!doppelt) {
                     tag.push_back(einheit);
@@ -244,14 +244,12 @@ std::string TrackErgebnisZeile(const TTrackErgebnis& ergebnis)
 {
     const std::string datei = IsValidUtf8(ergebnis.Datei) ? Utf8ToWin1252(ergebnis.Datei) : ergebnis.Datei;
     switch (ergebnis.Art) {
-        case TTrackErgebnisArt::Importiert:
-            return "importiert " + DateStrDisplay(ergebnis.Einheit.Datum, ".", 0, false) + " " +
-                   FloatToStrSep(ergebnis.Einheit.Streckenlaenge / 1000.0, 2, ',') + " km " +
-                   SecondsToHMS(ergebnis.Einheit.Dauer, ":") + " h";
-        case TTrackErgebnisArt::Doppelt:
-            return "doppelt " + datei;
-        case TTrackErgebnisArt::Uebersprungen:
-            break;
+    case TTrackErgebnisArt::Importiert:
+        return "importiert " + DateStrDisplay(ergebnis.Einheit.Datum, ".", 0, false) + " " +
+               FloatToStrSep(ergebnis.Einheit.Streckenlaenge / 1000.0, 2, ',') + " km " +
+               SecondsToHMS(ergebnis.Einheit.Dauer, ":") + " h";
+    case TTrackErgebnisArt::Doppelt: return "doppelt " + datei;
+    case TTrackErgebnisArt::Uebersprungen: break;
     }
     return "\xfc" "bersprungen " + datei + ": " + ergebnis.Grund;
 }

@@ -43,10 +43,8 @@ using Texte = std::vector<std::string>;
 // point a minute, 200 m apart, each with time and heart rate.
 std::string Gpx(const std::string& tag, int punkte)
 {
-    std::string gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<gpx version=\"1.1\" creator=\"Test\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
-                      "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">\n"
-                      "<trk><name>Runde</name><trkseg>\n";
+    std::string gpx =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" "<gpx version=\"1.1\" creator=\"Test\" xmlns=\"http://www.topografix.com/GPX/1/1\" " "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">\n" "<trk><name>Runde</name><trkseg>\n";
     for (int i = 0; i < punkte; ++i) {
         const std::string minute = (i < 10 ? "0" : "") + std::to_string(i);
         gpx += "<trkpt lat=\"" + std::to_string(52.5 + 0.0018 * i) + "\" lon=\"13.4\"><time>" + tag + "T12:" + minute +

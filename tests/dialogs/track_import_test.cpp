@@ -271,7 +271,7 @@ TEST(TrainingsdateiLesen, WhatIsNoActivityFileSaysWhy)
 // The peak of this process's resident memory in bytes.
 long SpitzeDesSpeichers()
 {
-    struct rusage nutzung {};
+    struct rusage nutzung{};
     ::getrusage(RUSAGE_SELF, &nutzung);
     return nutzung.ru_maxrss * 1024L;
 }
@@ -305,8 +305,8 @@ TEST(TrainingsdateiLesen, AGigabyteFileIsJudgedWithoutBeingRead)
 TEST(TrainingsdateienLesen, StopsWhenAskedAndTellsHowFarItIs)
 {
     std::vector<std::pair<std::size_t, std::size_t>> gefragt;
-    const std::vector<TTrackDatei> gelesen =
-        TrainingsdateienLesen({"/nicht/da/1.gpx", "/nicht/da/2.gpx", "/nicht/da/3.gpx"}, [&](std::size_t n, std::size_t von) {
+    const std::vector<TTrackDatei> gelesen = TrainingsdateienLesen(
+        {"/nicht/da/1.gpx", "/nicht/da/2.gpx", "/nicht/da/3.gpx"}, [&](std::size_t n, std::size_t von) {
             gefragt.emplace_back(n, von);
             return n < 2;
         });

@@ -597,10 +597,10 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithItsShortcutAndHint)
     const QMenu* datei = form->menuBar()->actions().at(0)->menu();
     std::vector<std::string> dateiBefehle;
     for (QAction* a : datei->actions()) dateiBefehle.push_back(FromQString(a->text()));
-    EXPECT_EQ(dateiBefehle,
-              (std::vector<std::string>{"Laden...", "Speichern...", "Schnell speichern", "HTML-Datentabelle speichern...",
-                                        "Importieren...", "Trainingsdateien importieren...", "Einstellungen...",
-                                        "Neues Tagebuch...", "Ende"}));
+    EXPECT_EQ(dateiBefehle, (std::vector<std::string>{"Laden...", "Speichern...", "Schnell speichern",
+                                                      "HTML-Datentabelle speichern...", "Importieren...",
+                                                      "Trainingsdateien importieren...", "Einstellungen...",
+                                                      "Neues Tagebuch...", "Ende"}));
 
     struct Case {
         TBefehl befehl;
