@@ -1,23 +1,13 @@
 // pendrix-gen-diary FILE UNITS [SEED] [--shuffled]: writes a generated diary file for the
 // timing scripts, the same file for the same arguments.
 #include "bench/diary_generator.h"
+#include "bench/generator_tools.h"
 #include "core/diary_file.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
-
-bool ParseNumber(const char* text, unsigned long long& value)
-{
-    const char* end = text + std::strlen(text);
-    const auto result = std::from_chars(text, end, value);
-    return result.ec == std::errc{} && result.ptr == end;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,7 +21,7 @@ int main(int argc, char** argv)
             options.Mischen = true;
         } else if (positional == 0) {
             file = argv[i], ++positional;
-        } else if (positional <= 2 && ParseNumber(argv[i], number)) {
+        } else if (positional <= 2 && bench::ParseNumber(argv[i], number)) {
             (positional == 1 ? options.Einheiten : options.Seed) = static_cast<std::size_t>(number);
             ++positional;
         } else {

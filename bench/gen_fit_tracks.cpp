@@ -2,23 +2,12 @@
 // (track_0001.fit, ...), the same files for the same arguments, for timing the FIT decoder
 // against other readers of such files.
 #include "bench/fit_tracks.h"
+#include "bench/generator_tools.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-namespace {
-
-bool WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +24,7 @@ int main(int argc, char** argv)
         char name[32];
         std::snprintf(name, sizeof name, "track_%04zu.fit", i + 1);
         const std::string path = (folder / name).string();
-        if (!WriteAll(path, pendrix::bench::FitTrack(i, seed))) {
+        if (!pendrix::bench::WriteAll(path, pendrix::bench::FitTrack(i, seed))) {
             std::perror(path.c_str());
             return 1;
         }

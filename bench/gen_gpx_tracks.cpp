@@ -1,6 +1,7 @@
 // pendrix-gen-gpx FOLDER COUNT [POINTS] [--tcx]: writes COUNT generated one-second runs of
 // POINTS points (default 3 600, one hour) as lauf-0001.gpx ... into FOLDER (created when
 // missing), or as .tcx files with --tcx; the same files for the same arguments.
+#include "bench/generator_tools.h"
 #include "bench/track_generator.h"
 
 #include <charconv>
@@ -9,17 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-namespace {
-
-bool ParseNumber(const char* text, std::size_t& value)
-{
-    const char* end = text + std::strlen(text);
-    const auto result = std::from_chars(text, end, value);
-    return result.ec == std::errc{} && result.ptr == end;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,9 +24,9 @@ int main(int argc, char** argv)
             tcx = true;
         else if (positional == 0)
             folder = argv[i], ++positional;
-        else if (positional == 1 && ParseNumber(argv[i], count))
+        else if (positional == 1 && bench::ParseNumber(argv[i], count))
             ++positional;
-        else if (positional == 2 && ParseNumber(argv[i], points) && points > 0)
+        else if (positional == 2 && bench::ParseNumber(argv[i], points) && points > 0)
             ++positional;
         else
             positional = -1;

@@ -5,7 +5,9 @@
 #include "core/conversions.h"
 #include "core/diary.h"
 #include "core/report_error.h"
+#include "dialogs/import.h"
 #include "shell/bettermem.h"
+#include "shell/hist.h"
 
 #include <optional>
 #include <string>
@@ -44,6 +46,20 @@ bool LadenMitEinheiten(TTagebuchDokument& dokument, const std::string& datei);
 // The settings named by --ini: empty without one, so that every value is its default;
 // nothing after reporting a file that is not there.
 std::optional<TBetterMemIniFile> EinstellungenAus(const std::string& datei);
+
+// The lists an import fills (profiles, weather, training types) belong to the settings of the
+// computer the window runs on; a command starts them empty and keeps none.
+class TLeereListen {
+public:
+    TLeereListen() : profile_(&ini_, "Profile"), wetter_(&ini_, "Wetter"), arten_(&ini_, "Trainingsarten") {}
+    TLeereListen(const TLeereListen&) = delete;
+    TLeereListen& operator=(const TLeereListen&) = delete;
+    TImportListen Listen() { return {profile_, wetter_, arten_}; }
+
+private:
+    TBetterMemIniFile ini_ = TBetterMemIniFile::FromText("");
+    THistList profile_, wetter_, arten_;
+};
 
 // A grid of Windows-1252 texts as UTF-8 lines, the cells of a row separated by tabs.
 std::string TabLines(const std::vector<std::vector<std::string>>& rows);

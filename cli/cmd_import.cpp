@@ -7,8 +7,6 @@
 #include "core/diary_file.h"
 #include "core/encoding.h"
 #include "dialogs/import.h"
-#include "shell/bettermem.h"
-#include "shell/hist.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -94,12 +92,8 @@ int RunImport(const Args& args)
     const std::size_t importiert = ergebnis->Einheiten.size();
     const std::size_t uebersprungen = ergebnis->Uebersprungen;
 
-    // The lists the window would fill are this computer's; the command keeps none.
-    TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
-    THistList profile(&ini, "Profile");
-    THistList wetter(&ini, "Wetter");
-    THistList arten(&ini, "Trainingsarten");
-    ImportUebernehmen(dokument.Tagebuch, {profile, wetter, arten}, std::move(*ergebnis), o->Dazu);
+    TLeereListen listen;
+    ImportUebernehmen(dokument.Tagebuch, listen.Listen(), std::move(*ergebnis), o->Dazu);
     if (!Speichern(dokument, o->Ausgabe)) return 1;
     std::printf("%s\n", Win1252ToUtf8(ImportMeldung(importiert, uebersprungen)).c_str());
     return 0;

@@ -6,8 +6,6 @@
 #include "core/diary_file.h"
 #include "core/encoding.h"
 #include "dialogs/track_import.h"
-#include "shell/bettermem.h"
-#include "shell/hist.h"
 
 #include <optional>
 
@@ -57,13 +55,9 @@ int RunImportTrack(const Args& args)
     if (!Laden(dokument, o->Tagebuch)) return 1;
     const std::vector<TTrackDatei> gelesen = TrainingsdateienLesen(Trainingsdateien(o->Pfade), {});
 
-    // The lists the window would fill are this computer's; the command keeps none.
-    TBetterMemIniFile ini = TBetterMemIniFile::FromText("");
-    THistList profile(&ini, "Profile");
-    THistList wetter(&ini, "Wetter");
-    THistList arten(&ini, "Trainingsarten");
+    TLeereListen listen;
     const std::vector<TTrackErgebnis> ergebnisse =
-        TrainingsdateienUebernehmen(dokument.Tagebuch, {profile, wetter, arten}, gelesen, o->Art);
+        TrainingsdateienUebernehmen(dokument.Tagebuch, listen.Listen(), gelesen, o->Art);
 
     std::string zeilen;
     for (const TTrackErgebnis& ergebnis : ergebnisse) zeilen += Win1252ToUtf8(TrackErgebnisZeile(ergebnis)) + "\n";
