@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,10 +18,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +81,7 @@ TFormTrainingsdateien::TFormTrainingsdateien(TAppContext& ctx, QWidget* parent)
         : TWindowFrame(parent), ctx_(ctx), ordner_(QDir::homePath())
 {
     ErstelleSteuerelemente();
+    setAcceptDrops(true);
     SetUpFrame(
         {.Title = "Trainingsdateien importieren", .HelpContext = kHilfeTrainingsdateien, .DefaultSize = {640, 520}},
         nullptr);
@@ -251,6 +256,33 @@ void TFormTrainingsdateien::ActDateienExecute()
     std::vector<std::string> pfade;
     for (const QString& datei : dialog.selectedFiles()) pfade.push_back(AusPfad(datei));
     PfadeHinzufuegen(pfade);
+}
+
+namespace {
+
+// The local files and folders a drag carries, in the file system's encoding.
+std::vector<std::string> LokalePfade(const QMimeData* daten)
+{
+    std::vector<std::string> pfade;
+    if (daten == nullptr || !daten->hasUrls()) return pfade;
+    for (const QUrl& url : daten->urls())
+        if (url.isLocalFile()) pfade.push_back(AusPfad(url.toLocalFile()));
+    return pfade;
+}
+
+}  // namespace
+
+void TFormTrainingsdateien::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!Liest() && !LokalePfade(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TFormTrainingsdateien::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> pfade = LokalePfade(event->mimeData());
+    if (Liest() || pfade.empty()) return;
+    PfadeHinzufuegen(pfade);
+    event->acceptProposedAction();
 }
 
 void TFormTrainingsdateien::ActOrdnerExecute()

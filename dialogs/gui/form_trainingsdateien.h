@@ -4,6 +4,7 @@
 // thread while a progress bar runs and "Abbrechen" stops the reading; the diary is changed
 // only afterwards, on the window's thread, in one step. Then every file's result stands in
 // the result list. A cancelled reading, or a window closed while reading, changes nothing.
+// Files and folders may also be dropped onto the window from a file manager.
 #pragma once
 
 #include "shell/gui/window_frame.h"
@@ -18,6 +19,8 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -54,6 +57,12 @@ public:
     // Closing the window while reading stops the reading first and waits for it.
     void done(int result) override;
 
+protected:
+    // Files and folders dragged from a file manager onto the window join the list.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
     QAction* ActDateien = nullptr;
     QAction* ActOrdner = nullptr;
     QAction* ActEntfernen = nullptr;

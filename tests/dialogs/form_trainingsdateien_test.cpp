@@ -9,6 +9,7 @@
 #include "tests/support/gui_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -16,11 +17,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,20 @@ std::string Gpx(const std::string& tag, int punkte)
                "</gpxtpx:hr></gpxtpx:TrackPointExtension></extensions></trkpt>\n";
     }
     return gpx + "</trkseg></trk>\n</gpx>\n";
+}
+
+// Drags the urls onto the middle of the window as a file manager does; whether it was taken.
+bool Fallenlassen(QWidget& ziel, const QList<QUrl>& urls)
+{
+    QMimeData daten;
+    daten.setUrls(urls);
+    const QPoint mitte = ziel.rect().center();
+    QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ziel, &hinein);
+    if (!hinein.isAccepted()) return false;
+    QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ziel, &fallen);
+    return fallen.isAccepted();
 }
 
 class FormTrainingsdateienTest : public ::testing::Test {
@@ -215,6 +232,7 @@ TEST_F(FormTrainingsdateienLesenTest, WhileReadingTheInputsRestAndCancelStopsWit
     EXPECT_FALSE(form->LBPfade->isEnabled());
     EXPECT_FALSE(form->CBArt->isEnabled());
     EXPECT_TRUE(form->BtnAbbrechen->isEnabled());
+    EXPECT_FALSE(Fallenlassen(*form, {QUrl::fromLocalFile(QString::fromStdString(notiz))}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->Fortschritt->value() == 1; }, 5000));
     EXPECT_EQ(form->Fortschritt->maximum(), 3);
 
@@ -277,6 +295,16 @@ TEST_F(FormTrainingsdateienTest, TheFolderDialogAddsTheFolderOnce)
         form->BtnOrdner->click();
     }
     EXPECT_EQ(form->Pfade(), Texte{ordner});
+}
+
+TEST_F(FormTrainingsdateienTest, FilesAndFoldersDroppedFromAFileManagerJoinTheList)
+{
+    EXPECT_TRUE(Fallenlassen(*form, {QUrl::fromLocalFile(QString::fromStdString(ordner)),
+                                     QUrl::fromLocalFile(QString::fromStdString(notiz))}));
+    EXPECT_EQ(form->Pfade(), (Texte{ordner, notiz}));
+    EXPECT_FALSE(Fallenlassen(*form, {QUrl("https://example.org/lauf.gpx")})) << "only local files are taken";
+    EXPECT_TRUE(Fallenlassen(*form, {QUrl::fromLocalFile(QString::fromStdString(ordner))}));
+    EXPECT_EQ(form->Pfade(), (Texte{ordner, notiz})) << "a path already listed is not listed twice";
 }
 
 TEST_F(FormTrainingsdateienTest, DelRemovesTheMarkedEntriesOnlyFromTheList)
