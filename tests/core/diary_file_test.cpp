@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace pendrix {
 namespace {
@@ -331,6 +332,64 @@ TEST(DiaryReading, DatesAreCutTo14Characters)
     EXPECT_EQ(t.Einheiten.at(0).Datum, "20050205123456");
     EXPECT_EQ(t.Plan.at(0).Datum, "2005") << "plan dates are not filled up";
     EXPECT_EQ(t.Schuhe.at(0).GekauftAm, " 2004030100000") << "the shoe's date is a text value";
+}
+
+TEST(DiaryReading, NumberValuesEndAtACommentAndTextValuesKeepEverything)
+{
+    // Each case: the lines after the header, and what one field holds afterwards.
+    struct Case {
+        const char* name;
+        const char* lines;
+        std::function<std::string(const TLauftagebuch&)> field;
+        std::string want;
+    };
+    const auto unit = [](const TLauftagebuch& t) -> const TEinheit& { return t.Einheiten.at(0); };
+    const auto free2 = [](const TLauftagebuch& t) -> const TFreieEinheit& { return t.FreieFelder[2]; };
+    const Case cases[] = {
+        {"pulse with a comment", "#E\r\nPu= 150 ; Intervalle\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(unit(t).Puls); }, "150"},
+        {"shoe name keeps blanks and semicolons", "#E\r\nSch= Asics;neu \r\n",
+         [&](const TLauftagebuch& t) { return unit(t).Schuh; }, " Asics;neu "},
+        {"comment before the equals sign leaves no key", "#E\r\nD;x=5\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(unit(t).Dauer); }, "0"},
+        {"free value with a third part", "#E\r\nFE.3.x=2.5\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(unit(t).Frei[3]); }, std::to_string(2.5)},
+        {"column of a free field from the text value", "#F 2\r\nS= 3;x\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(free2(t).Spalte); }, "3"},
+        {"time format kept in 8 bits", "#F 2\r\nEF=300\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(free2(t).Zeitformat); }, "44"},
+        {"blanks around the field number", "#F   2  \r\nBr=2 ; Mittel\r\n",
+         [&](const TLauftagebuch& t) { return std::to_string(free2(t).Auswertung); }, "2"},
+        {"marker with a word glued to #F is another marker", "#F 2\r\n#F3\r\nBz=Puls\r\n",
+         [&](const TLauftagebuch& t) { return free2(t).Bezeichnung; }, "Puls"},
+        {"person flag in other words", "#P\r\nCountdownAktiv= wahr \r\n",
+         [](const TLauftagebuch& t) { return std::string(t.Person.CountdownAktiv ? "+" : "-"); }, "+"},
+        {"DOS umlauts in a birth date", "#P\r\nGeburtsdatum=\x8e\x84\x99\x94\x9a\x81\xe1\r\n",
+         [](const TLauftagebuch& t) { return t.Person.Geburtsdatum; }, "\xc4\xe4\xd6\xf6\xdc\xfc\xdf"},
+        {"no DOS umlauts in a text value", "#P\r\nVorname=J\x81rgen\r\n",
+         [](const TLauftagebuch& t) { return t.Person.Vorname; }, "J\x81rgen"},
+        {"number key of a shoe in other case and blanks", "#SCHUHE\r\n0=A\r\n 0 . vOr = 12 ;km\r\n",
+         [](const TLauftagebuch& t) { return std::to_string(t.Schuhe.at(0).Vorlauf); }, "12"},
+    };
+    for (const Case& c : cases) {
+        TLauftagebuch t;
+        std::string fehler;
+        ASSERT_TRUE(TagebuchAusText(std::string("ZRT 0.00 - Speicherdatei\r\n1\r\n") + c.lines, t, fehler)) << c.name;
+        EXPECT_EQ(c.field(t), c.want) << c.name;
+    }
+}
+
+TEST(DiaryReading, LinesWithoutAKeyNameNoShoe)
+{
+    // A blank line or a line with nothing before "=" names no position; taking it for
+    // position 0 would wipe the first shoe's name.
+    const std::string text = "ZRT 0.00 - Speicherdatei\r\n1\r\n#SCHUHE\r\n0=Asics\r\n\r\n=x\r\n1=Nike\r\n";
+    TLauftagebuch t;
+    std::string fehler;
+    ASSERT_TRUE(TagebuchAusText(text, t, fehler));
+    ASSERT_EQ(t.Schuhe.size(), 2u);
+    EXPECT_EQ(t.Schuhe[0].Name, "Asics");
+    EXPECT_EQ(t.Schuhe[1].Name, "Nike");
 }
 
 struct HeaderCase {
