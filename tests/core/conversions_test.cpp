@@ -125,11 +125,41 @@ TEST(Dates, DisplayAndArithmetic)
     EXPECT_EQ(AddDays("20051341000000", 1), "20060111000000");
 
     EXPECT_TRUE(DateInRange("20050205120000", "20050101000000", "20050205000000"));
+    EXPECT_TRUE(DateInRange("20050101000000", "20050101120000", "20050205000000"));
     EXPECT_FALSE(DateInRange("20050206000000", "20050101000000", "20050205000000"));
 
     EXPECT_EQ(DaysInMonth(2, 2000), 29);
     EXPECT_EQ(DaysInMonth(2, 1900), 28);
     EXPECT_EQ(DaysInMonth(4, 2005), 30);
+}
+
+// The day after and before a date string that is no calendar date (a hand-edited file):
+// the day is counted on and turns over only where it leaves its month.
+TEST(Dates, NextAndPreviousDayOfImpossibleDates)
+{
+    struct Case {
+        const char* name;
+        const char* datum;
+        const char* next;
+        const char* prev;
+    } cases[] = {
+        {"the 31st of April", "20050431000000", "20050501000000", "20050430000000"},
+        {"day 45 of January", "20050145000000", "20050201000000", "20050144000000"},
+        {"day 0", "20050300000000", "20050301000000", "20050228000000"},
+        {"day 0 of January", "20050100000000", "20050101000000", "20041231000000"},
+        {"month 13", "20051305000000", "20051306000000", "20051304000000"},
+        {"the last day of month 13", "20051331000000", "20060101000000", "20051330000000"},
+        {"month 0", "20050031120000", "20050101120000", "20050030120000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextDay(c.datum), c.next) << c.name;
+        EXPECT_EQ(PrevDay(c.datum), c.prev) << c.name;
+    }
+    // Adding days moves on through the months only in the direction of the step.
+    EXPECT_EQ(AddDays("20050145000000", -1), "20050144000000");
+    EXPECT_EQ(AddDays("20050145000000", 0), "20050145000000");
+    EXPECT_EQ(AddDays("20050145000000", 3), "20050217000000");
+    EXPECT_EQ(AddDays("20050300000000", -2), "20050226000000");
 }
 
 TEST(Dates, ImpossibleDatesAreNoDates)
