@@ -444,6 +444,16 @@ int DayOfWeek(int year, int month, int day)
     return static_cast<int>(((days % 7) + 7 + 4) % 7);
 }
 
+namespace {
+// The date string of the given day with the time part of dateStr.
+std::string DateWithTimeOf(std::int64_t year, int month, int day, std::string_view dateStr)
+{
+    std::string out = IntToStrZero(year, 4) + Two(month) + Two(day);
+    if (dateStr.size() > 8) out += dateStr.substr(8);
+    return out;
+}
+}  // namespace
+
 std::string AddDays(std::string_view dateStr, int n)
 {
     DateFields f = ReadDateFields(dateStr);
@@ -453,27 +463,51 @@ std::string AddDays(std::string_view dateStr, int n)
     if (IsCalendarDate(f)) {
         CivilFromDays(DaysFromCivil(year, month, day) + n, year, month, day);
     } else {
-        // A date string that is no calendar date still moves by the month lengths, as far
-        // as it can; the loops end because the month always comes back into 1..12.
+        // A date string that is no calendar date still moves by the month lengths, forwards
+        // for a later day and backwards for an earlier one; the loops end because the month
+        // always comes back into 1..12.
         std::int64_t d = std::int64_t{day} + n;
-        while (d > DaysInMonth(month, static_cast<int>(year))) {
+        while (n > 0 && d > DaysInMonth(month, static_cast<int>(year))) {
             d -= DaysInMonth(month, static_cast<int>(year));
             if (++month > 12) month = 1, ++year;
         }
-        while (d < 1) {
+        while (n < 0 && d < 1) {
             if (--month < 1) month = 12, --year;
             d += DaysInMonth(month, static_cast<int>(year));
         }
         day = static_cast<int>(d);
     }
-    std::string out = IntToStrZero(year, 4) + Two(month) + Two(day);
-    if (dateStr.size() > 8) out += dateStr.substr(8);
-    return out;
+    return DateWithTimeOf(year, month, day, dateStr);
 }
 
-std::string NextDay(std::string_view dateStr) { return AddDays(dateStr, 1); }
+// Counted on by one day: past the end of its month the day turns into the first of the next
+// month, also for a date string that is no calendar date ("20050431" -> "20050501").
+std::string NextDay(std::string_view dateStr)
+{
+    const DateFields f = ReadDateFields(dateStr);
+    std::int64_t year = f.Jahr;
+    int month = f.Monat;
+    int day = f.Tag + 1;
+    if (day > DaysInMonth(month, f.Jahr)) {
+        day = 1;
+        if (++month > 12) month = 1, ++year;
+    }
+    return DateWithTimeOf(year, month, day, dateStr);
+}
 
-std::string PrevDay(std::string_view dateStr) { return AddDays(dateStr, -1); }
+// Counted back by one day: before the first the day turns into the last of the previous month.
+std::string PrevDay(std::string_view dateStr)
+{
+    const DateFields f = ReadDateFields(dateStr);
+    std::int64_t year = f.Jahr;
+    int month = f.Monat;
+    int day = f.Tag - 1;
+    if (day < 1) {
+        if (--month < 1) month = 12, --year;
+        day = DaysInMonth(month, static_cast<int>(year));
+    }
+    return DateWithTimeOf(year, month, day, dateStr);
+}
 
 bool DateInRange(std::string_view dateStr, std::string_view from, std::string_view to)
 {

@@ -43,11 +43,23 @@ TEST(FloatToStrSep, RoundsHalfAwayFromZeroOnTheDecimalForm)
         char sep;
         const char* want;
     } cases[] = {
-        {1234.5, 4, '.', "1234.5000"}, {25.1, 2, ',', "25,10"},    {5, 0, ',', " 5"},
-        {1.005, 2, ',', "1,01"},       {72.25, 1, ',', "72,3"},    {4.115, 2, ',', "4,12"},
-        {-0.004, 2, ',', "0,00"},      {-1.5, 0, ',', "-2"},       {0, 2, ',', "0,00"},
-        {0.5, 0, '.', " 1"},           {123456, 0, ',', "123456"}, {-3.14159, 4, '.', "-3.1416"},
-        {1e-7, 4, '.', "0.0000"},      {99.995, 2, ',', "100,00"},
+        {1234.5, 4, '.', "1234.5000"},
+        {25.1, 2, ',', "25,10"},
+        {5, 0, ',', " 5"},
+        {1.005, 2, ',', "1,01"},
+        {72.25, 1, ',', "72,3"},
+        {4.115, 2, ',', "4,12"},
+        {-0.004, 2, ',', "0,00"},
+        {-1.5, 0, ',', "-2"},
+        {0, 2, ',', "0,00"},
+        {0.5, 0, '.', " 1"},
+        {123456, 0, ',', "123456"},
+        {-3.14159, 4, '.', "-3.1416"},
+        {1e-7, 4, '.', "0.0000"},
+        {99.995, 2, ',', "100,00"},
+        {-0.005, 2, ',', "-0,01"},
+        {7, 1, ',', "7,0"},
+        {-7, 0, ',', "-7"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStrSep(c.x, c.d, c.sep), c.want) << c.x << " d=" << c.d;
 }
@@ -82,6 +94,8 @@ TEST(IntToStrZero, PutsZerosBeforeTheSign)
     EXPECT_EQ(IntToStrZero(5, 3), "005");
     EXPECT_EQ(IntToStrZero(-5, 4), "00-5");
     EXPECT_EQ(IntToStrZero(12345, 2), "12345");
+    EXPECT_EQ(IntToStrZero(-5, 2), "-5");
+    EXPECT_EQ(IntToStrZero(0, 0), "0");
 }
 
 TEST(Durations, ConvertBothWays)
@@ -97,9 +111,11 @@ TEST(Durations, ConvertBothWays)
         bool hoursOnly;
         std::int32_t want;
     } cases[] = {
-        {"1:05:07", false, 3907}, {"1:30", false, 5400},   {"4500", false, 2700},
-        {"13000", false, 5400},   {"", false, 0},          {"90", false, 90},
-        {"2", true, 7200},        {"1 3   ", false, 3780}, {"999999999:00:00", false, 2147483647},
+        {"1:05:07", false, 3907},  {"1:30", false, 5400},   {"4500", false, 2700},
+        {"13000", false, 5400},    {"", false, 0},          {"90", false, 90},
+        {"2", true, 7200},         {"1 3   ", false, 3780}, {"999999999:00:00", false, 2147483647},
+        {":30", false, 1800},      {"2:30", true, 9000},    {"1:2:3", false, 3723},
+        {"1234567", false, 45296}, {"1", false, 1},         {"1:05:07", true, 3907},
     };
     for (const Case& c : cases) EXPECT_EQ(HMSToSeconds(c.text, c.hoursOnly), c.want) << '"' << c.text << '"';
 
@@ -107,6 +123,10 @@ TEST(Durations, ConvertBothWays)
     EXPECT_EQ(MSToSeconds("5"), 300);
     EXPECT_EQ(HMToSeconds("1:30"), 5400);
     EXPECT_EQ(HMToSeconds("2"), 7200);
+    EXPECT_EQ(MSToSeconds(":30"), 30);
+    EXPECT_EQ(HMToSeconds("1:"), 3600);
+    EXPECT_EQ(SecondsToHMS(0, ""), "000000");
+    EXPECT_EQ(SecondsToHM(59), "0:00");
 }
 
 TEST(Dates, DisplayAndArithmetic)
@@ -114,6 +134,8 @@ TEST(Dates, DisplayAndArithmetic)
     EXPECT_EQ(DateStrDisplay("20050205000000", ".", 0, true), "Sa, 05.02.2005");
     EXPECT_EQ(DateStrDisplay("20050205000000", ".", 1, false), "05.02.05");
     EXPECT_EQ(DateStrDisplay("20050205000000", ".", 2, false), "05.02.");
+    EXPECT_EQ(DateStrDisplay("20050206000000", "/", 1, true), "So, 06/02/05");
+    EXPECT_EQ(DateStrDisplay("20050207000000", "", 5, true), "Mo, 0702");
     EXPECT_EQ(DateStrDisplay("20051341000000", ".", 0, true), "41.13.2005");
 
     EXPECT_EQ(NextDay("20040228000000"), "20040229000000");
@@ -125,11 +147,41 @@ TEST(Dates, DisplayAndArithmetic)
     EXPECT_EQ(AddDays("20051341000000", 1), "20060111000000");
 
     EXPECT_TRUE(DateInRange("20050205120000", "20050101000000", "20050205000000"));
+    EXPECT_TRUE(DateInRange("20050101000000", "20050101120000", "20050205000000"));
     EXPECT_FALSE(DateInRange("20050206000000", "20050101000000", "20050205000000"));
 
     EXPECT_EQ(DaysInMonth(2, 2000), 29);
     EXPECT_EQ(DaysInMonth(2, 1900), 28);
     EXPECT_EQ(DaysInMonth(4, 2005), 30);
+}
+
+// The day after and before a date string that is no calendar date (a hand-edited file):
+// the day is counted on and turns over only where it leaves its month.
+TEST(Dates, NextAndPreviousDayOfImpossibleDates)
+{
+    struct Case {
+        const char* name;
+        const char* datum;
+        const char* next;
+        const char* prev;
+    } cases[] = {
+        {"the 31st of April", "20050431000000", "20050501000000", "20050430000000"},
+        {"day 45 of January", "20050145000000", "20050201000000", "20050144000000"},
+        {"day 0", "20050300000000", "20050301000000", "20050228000000"},
+        {"day 0 of January", "20050100000000", "20050101000000", "20041231000000"},
+        {"month 13", "20051305000000", "20051306000000", "20051304000000"},
+        {"the last day of month 13", "20051331000000", "20060101000000", "20051330000000"},
+        {"month 0", "20050031120000", "20050101120000", "20050030120000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextDay(c.datum), c.next) << c.name;
+        EXPECT_EQ(PrevDay(c.datum), c.prev) << c.name;
+    }
+    // Adding days moves on through the months only in the direction of the step.
+    EXPECT_EQ(AddDays("20050145000000", -1), "20050144000000");
+    EXPECT_EQ(AddDays("20050145000000", 0), "20050145000000");
+    EXPECT_EQ(AddDays("20050145000000", 3), "20050217000000");
+    EXPECT_EQ(AddDays("20050300000000", -2), "20050226000000");
 }
 
 TEST(Dates, ImpossibleDatesAreNoDates)
@@ -150,11 +202,17 @@ TEST(Texts, WordsTokensAndCase)
     EXPECT_TRUE(TextToBool("Ja"));
     EXPECT_TRUE(TextToBool("+"));
     EXPECT_FALSE(TextToBool("1"));
+    for (const char* ja : {"TRUE", "True", "wahr", "jA", "+"}) EXPECT_TRUE(TextToBool(ja)) << ja;
+    for (const char* nein : {"", "-", " +", "false", "nein", "T"}) EXPECT_FALSE(TextToBool(nein)) << nein;
+    EXPECT_EQ(BoolToChar(true), '+');
+    EXPECT_EQ(BoolToChar(false), '-');
     EXPECT_EQ(UpperText("m\xfcller stra\xdf" "e \x9a\xff\xf7\xb5"), "M\xdcLLER STRA\xdf" "E \x8a\x9f\xf7\xb5");
     EXPECT_EQ(FirstWord("  eins zwei drei "), "eins");
     EXPECT_EQ(RestAfterFirstWord("  eins zwei drei "), "zwei drei");
     EXPECT_EQ(RestAfterFirstWord("eins"), "");
     EXPECT_EQ(StripChars("--a-b--", "-"), "a-b");
+    EXPECT_EQ(StripChars(" ;a b; ", "; "), "a b");
+    EXPECT_EQ(StripChars("---", "-"), "");
     EXPECT_EQ(FirstToken(";;a;b;", ";"), "a");
     EXPECT_EQ(RestAfterFirstToken(";;a;;b;c;", ";"), "b;c");
     EXPECT_EQ(FirstToken("abc", ";"), "abc");
@@ -174,6 +232,12 @@ TEST(Texts, FitTextForFixedCells)
     EXPECT_EQ(FitText("abcdef", 4), "abc>");
     EXPECT_EQ(FitText("abcdef", -4), "<def");
     EXPECT_EQ(FitText("abc", 4), "abc");
+    EXPECT_EQ(FitText("    ", 10), "... ");
+    EXPECT_EQ(FitText("    abcdef", 6), "... a>");
+    EXPECT_EQ(FitText("abcdef", 1), ">");
+    EXPECT_EQ(FitText("abcdef", -1), "<");
+    EXPECT_EQ(FitText("abcdef", 0), "abcdef");
+    EXPECT_EQ(FitText("", 0), "");
 }
 
 TEST(Colors, HtmlTextsAndNames)
@@ -186,6 +250,11 @@ TEST(Colors, HtmlTextsAndNames)
     EXPECT_EQ(ColorToHtmlColor(0xDFEAFF), "#FFEADF");
     EXPECT_EQ(ColorToHtmlColor(0xFFFFFF), "White");
     EXPECT_EQ(ColorToHtmlColor(*HtmlColorToColor("#808080")), "Gray");
+    // Red is kept in the low byte: #000080 is navy, #800000 maroon.
+    EXPECT_EQ(ColorToHtmlColor(0x800000), "Navy");
+    EXPECT_EQ(ColorToHtmlColor(0x000080), "Maroon");
+    EXPECT_EQ(HtmlColorToColor("NAVY"), TColor{0x800000});
+    EXPECT_EQ(ColorToHtmlColor(0x0A0B0C), "#0C0B0A");
 }
 
 }  // namespace
