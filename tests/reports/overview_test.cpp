@@ -56,6 +56,37 @@ TEST(Uebersicht, MonthsAreNamedByNumberAndYear)
         << "1000 s / 3 = 333.3 s";
 }
 
+TEST(Uebersicht, PeriodsAcrossTheTurnOfTheYear)
+{
+    // Units on the last day of a year, the first of the next and the range's last day.
+    const TLauftagebuch tb =
+        test::Tagebuch({test::Einheit("20041231000000", 600, 1000), test::Einheit("20050101000000", 1200, 2000),
+                        test::Einheit("20050104000000", 1800, 3000)});
+    struct Case {
+        const char* name;
+        TUebersichtArt art;
+        const char* von;
+        std::vector<std::string> labels;
+        std::vector<std::string> km;
+    } cases[] = {
+        {"weeks",
+         TUebersichtArt::Wochen,
+         "20041229000000",
+         {"Woche", "29.12.04-02.01.05", "03.01.05-04.01.05", "Summe", "Schnitt"},
+         {"km", "3,00", "3,00", "6,00", "3,00"}},
+        {"months",
+         TUebersichtArt::Monate,
+         "20041215000000",
+         {"Monat", "12/2004", "1/2005", "Summe", "Schnitt"},
+         {"km", "1,00", "5,00", "6,00", "3,00"}},
+    };
+    for (const Case& c : cases) {
+        const TUebersicht u = UebersichtBerechnen(tb, c.art, c.von, "20050104000000", true, true);
+        EXPECT_EQ(Spalte(u, 0), c.labels) << c.name;
+        EXPECT_EQ(Spalte(u, 1), c.km) << c.name;
+    }
+}
+
 TEST(Uebersicht, OneDayRangeAveragesToTheSum)
 {
     const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050105000000", 3601, 10001)});

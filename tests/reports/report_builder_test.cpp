@@ -348,5 +348,121 @@ TEST(BerichtsZeilen, FreeValueForms)
     }
 }
 
+TEST(BerichtsZeilen, JournalLinesOfOneUnit)
+{
+    // One unit in the journal: its lines after the empty line that opens it, up to ".ze".
+    TLauftagebuch basis;
+    basis.FreieFelder[1] = {true, "H\xf6henmeter", "m", 3, "Hm", 0, 0, 0, false};
+    basis.FreieFelder[2] = {true, "Ort", "", 6, "", 0, 0, 0, false};
+    struct Case {
+        const char* name;
+        std::initializer_list<TBerichtsteil> teile;
+        std::vector<std::string> freie;
+        void (*setze)(TEinheit&);
+        std::vector<std::string> want;
+    } cases[] = {
+        {"a group without a value ends an empty line",
+         {btStrecke, btProfil},
+         {},
+         [](TEinheit& e) { e.Streckenlaenge = 5000; },
+         {"{F+}03.01.05{F-}", "{U+}L\xe4nge:{U-} 5,00 km", ""}},
+        {"a free value alone comes without the title",
+         {btStrecke},
+         {"H\xf6henmeter"},
+         [](TEinheit& e) { e.Frei[1] = 120; },
+         {"{F+}03.01.05{F-}", "120 m"}},
+        {"the title before the part, the free value after it",
+         {btDauer},
+         {"H\xf6henmeter"},
+         [](TEinheit& e) {
+             e.Dauer = 1800;
+             e.Frei[1] = 120;
+         },
+         {"{F+}03.01.05{F-}", "{U+}Zeit/Hm:{U-} 0:30:00 h\r\n120 m"}},
+        {"the route description has its title",
+         {btBeschreibung},
+         {},
+         [](TEinheit& e) { e.Streckenbeschreibung = "Kanal"; },
+         {"{F+}03.01.05{F-}", "{U+}Strecke:{U-} Kanal"}},
+        {"a route group of a free field alone shows no description",
+         {},
+         {"Ort"},
+         [](TEinheit& e) {
+             e.Streckenbeschreibung = "Kanal";
+             e.Frei[2] = 7;
+         },
+         {"{F+}03.01.05{F-}", "7"}},
+        {"remarks come after an empty line",
+         {btBefinden, btBemerkungen},
+         {},
+         [](TEinheit& e) {
+             e.Befinden = "gut";
+             e.Bemerkung = "Wind";
+         },
+         {"{F+}03.01.05{F-}", "", "{U+}Bemerkung:{U-} gut\r\nWind"}},
+        {"a feeling of blanks gives the empty line but no title",
+         {btBefinden},
+         {},
+         [](TEinheit& e) { e.Befinden = "  "; },
+         {"{F+}03.01.05{F-}", "", ""}},
+        {"no remark, no extra line", {btBefinden}, {}, [](TEinheit&) {}, {"{F+}03.01.05{F-}", ""}},
+    };
+    for (const Case& c : cases) {
+        TLauftagebuch tb = basis;
+        tb.Einheiten.push_back(Einheit("20050103000000", c.setze));
+        TBerichtsAuswahl a = Januar();
+        a.Stil = kStilJournal;
+        a.Filter = bfAlle;
+        a.MitWochentag = false;
+        a.Teile = Keine();
+        for (const TBerichtsteil b : c.teile) a.Teile[b] = true;
+        a.FreieFelder = c.freie;
+        const std::vector<std::string> zeilen = BerichtsZeilen(tb, a, {});
+        ASSERT_GE(zeilen.size(), 4u) << c.name;
+        EXPECT_EQ(zeilen[1], ".za") << c.name;
+        EXPECT_EQ(zeilen[2], "") << c.name;
+        EXPECT_EQ(zeilen.back(), ".ze") << c.name;
+        const std::vector<std::string> einheit(zeilen.begin() + 3, zeilen.end() - 1);
+        EXPECT_EQ(einheit, c.want) << c.name;
+    }
+}
+
+TEST(BerichtsZeilen, DistanceTimePaceProfileAndWeatherCells)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<TBerichtsteil> teile;
+        std::int32_t meter;
+        std::int32_t dauer;
+        const char* profil;
+        const char* wetter;
+        const char* want;  // the row after the date
+    } cases[] = {
+        {"all three", {btStrecke, btDauer, btTempo}, 10500, 3725, "", "", "10,50 km, 1:02:05 h, 5:55 min/km"},
+        {"pace without the distance ticked", {btDauer, btTempo}, 10000, 3000, "", "", "0:50:00 h, 5:00 min/km"},
+        {"pace alone", {btTempo}, 10000, 3000, "", "", "5:00 min/km"},
+        {"no pace without a duration", {btStrecke, btTempo}, 10000, 0, "", "", "10,00 km"},
+        {"duration alone", {btStrecke, btDauer}, 0, 59, "", "", "0:00:59 h"},
+        {"profile and weather", {btProfil, btWetter}, 0, 0, "eben", "sonnig", "eben; sonnig"},
+        {"weather alone", {btProfil, btWetter}, 0, 0, "", "sonnig", "sonnig"},
+        {"profile not ticked", {btWetter}, 0, 0, "eben", "sonnig", "sonnig"},
+    };
+    for (const Case& c : cases) {
+        TLauftagebuch tb;
+        tb.Einheiten.push_back(Einheit("20050103000000", [&c](TEinheit& e) {
+            e.Streckenlaenge = c.meter;
+            e.Dauer = c.dauer;
+            e.Profil = c.profil;
+            e.Wetter = c.wetter;
+        }));
+        TBerichtsAuswahl a = Januar();
+        a.Filter = bfAlle;
+        a.MitWochentag = false;
+        a.Teile = Keine();
+        for (const TBerichtsteil b : c.teile) a.Teile[b] = true;
+        EXPECT_EQ(BerichtsZeilen(tb, a, {}).at(3), std::string("03.01.05{Z}") + c.want) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pendrix

@@ -97,6 +97,32 @@ TEST(SchuhTabelle, WritesTitlesSharesAndDays)
     EXPECT_EQ(SchuhTabelle({}).size(), 1u) << "only the titles";
 }
 
+TEST(SchuhTabelle, SharesOfTheTotalsWithTwoDecimals)
+{
+    struct Case {
+        const char* name;
+        std::int64_t meter;  // of the first shoe
+        std::int64_t sekunden;
+        std::int64_t andere;            // metres of the second shoe, which has no time
+        std::vector<std::string> want;  // the first shoe's km, % km, Zeit, % Zeit
+    } cases[] = {
+        {"a third", 5000, 1800, 10000, {"5,00", "33,33%", "0:30:00", "100,00%"}},
+        {"two thirds", 20000, 0, 10000, {"20,00", "66,67%", "0:00:00", "0,00%"}},
+        {"an eighth", 1250, 360000, 8750, {"1,25", "12,50%", "100:00:00", "100,00%"}},
+        {"nothing at all", 0, 0, 0, {"0,00", "0,00%", "0:00:00", "0,00%"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TSchuhZeile> z = {
+            {"Eins", "20050103000000", "20050103000000", 1, c.meter, c.sekunden},
+            {"Zwei", "20050104000000", "20050104000000", 1, c.andere, 0},
+        };
+        const auto tabelle = SchuhTabelle(z);
+        ASSERT_EQ(tabelle.size(), 3u) << c.name;
+        const std::vector<std::string> got(tabelle[1].begin() + 1, tabelle[1].begin() + 5);
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
 TEST(SchuhEinstellungen, DefaultsAndTheOrderOfWriting)
 {
     const TLauftagebuch tb = test::Tagebuch({test::Einheit("20050103000000"), test::Einheit("20050131000000")});
