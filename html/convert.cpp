@@ -179,8 +179,9 @@ void TVektext::ZeileZuHTML(std::string_view line, std::string& html)
 
 void TVektext::AppendRuleLine(std::string_view line, std::string& html)
 {
+    // Only a rule without text gives nothing; a width of 0 still ends the line.
+    if (RestAfterFirstWord(line).empty()) return;
     const std::string rule = RuleText(line, LineWidth);
-    if (rule.empty()) return;
     ConvertInline(rule, InPre, html);
     html += "<br>";
 }
