@@ -13,6 +13,13 @@
 namespace pendrix {
 namespace {
 
+TEST(DesktopShortcut, AsksTheQuestionWithItsOwnWords)
+{
+    EXPECT_EQ(std::string(kShortcutFrage),
+              "Sie k\xf6nnen jetzt eine Verkn\xfcpfung f\xfcr ZRT auf Ihrem Desktop erzeugen. Wollen Sie das tun?");
+    EXPECT_EQ(std::string(kShortcutName), "ZRT.desktop");
+}
+
 TEST(DesktopShortcut, WritesAnExecutableLauncher)
 {
     test::TempDir dir;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 namespace pendrix {
 namespace {
@@ -21,6 +23,76 @@ TLauftagebuch TagebuchMit(std::size_t einheiten, std::size_t plan)
     }
     t.Plan.resize(plan);
     return t;
+}
+
+// Every command with the menu it stands in, its caption, shortcut, help context, hint and
+// place on the tool bar, in menu order. The texts are the user's and must stay exactly so.
+TEST(Befehle, EveryCommandHasItsCaptionShortcutHelpContextHintAndToolBarPlace)
+{
+    struct Case {
+        TBefehl befehl;
+        std::string menue;
+        std::string caption;
+        std::string shortcut;
+        int helpContext;
+        std::string hint;
+        int werkzeugleiste;
+    };
+    const Case cases[] = {
+        {TBefehl::Laden, "Datei", "Laden...", "F3", 10, "Datei laden", 3},
+        {TBefehl::Speichern, "Datei", "Speichern...", "F2", 10, "Datei abspeichern", 2},
+        {TBefehl::SchnellSpeichern, "Datei", "Schnell speichern", "Ctrl+S", 10,
+         "Datei unter dem gleichen Namen abspeichern", 1},
+        {TBefehl::HtmlDatentabelle, "Datei", "HTML-Datentabelle speichern...", "", 250,
+         "Tagebuchdaten f\xfcr Exportzwecke (z. B. Excel) spaltenweise in eine einfache HTML-Datentabelle " "schreiben.",
+         0},
+        {TBefehl::Importieren, "Datei", "Importieren...", "", 0, "", 0},
+        {TBefehl::Trainingsdateien, "Datei", "Trainingsdateien importieren...", "", 350,
+         "GPX-, TCX- und FIT-Dateien von GPS-Uhren als \xdc" "bungseinheiten importieren", 0},
+        {TBefehl::Einstellungen, "Datei", "Einstellungen...", "", 230, "Einstellungen", 13},
+        {TBefehl::NeuesTagebuch, "Datei", "Neues Tagebuch...", "", 170, "Neues Tagebuch anlegen", 0},
+        {TBefehl::Ende, "Datei", "Ende", "", 10, "Programm wird beendet", 0},
+        {TBefehl::Person, "Bearbeiten", "Person...", "Ctrl+P", 70, "Personendaten erfassen", 5},
+        {TBefehl::Einheiten, "Bearbeiten", "Einheiten...", "Ctrl+E", 50, "\xdc" "bungseinheiten bearbeiten", 4},
+        {TBefehl::Trainingsplan, "Bearbeiten", "Trainingsplan...", "Ctrl+T", 150, "Trainingsplan bearbeiten", 6},
+        {TBefehl::StreckenVerwalten, "Bearbeiten", "Strecken verwalten...", "", 210,
+         "Gespeicherte Streckenbeschreibungen verwalten", 11},
+        {TBefehl::Schuhverwaltung, "Bearbeiten", "Schuhverwaltung...", "Ctrl+Alt+U", 0,
+         "Details f\xfcr die gespeicherten Schuhe bearbeiten", 12},
+        {TBefehl::BereicheLoeschen, "Bearbeiten", "Bereiche l\xf6schen...", "", 190,
+         "\xdc" "bungseinheiten und Trainingsdaten f\xfcr Zeitr\xe4ume l\xf6schen", 0},
+        {TBefehl::Schuhe, "Auswerten", "Schuhe", "Ctrl+U", 90,
+         "Schuhauswertung (gelaufene km mit den verwendeten Schuhen)", 8},
+        {TBefehl::Zeituebersichten, "Auswerten", "Zeit\xfc" "bersichten", "Ctrl+Z", 110,
+         "Wochen- und Monats\xfc" "bersichten", 7},
+        {TBefehl::Bericht, "Auswerten", "Bericht...", "Ctrl+B", 130,
+         "HTML-Bericht aus den Daten des Lauftagebuches erstellen", 10},
+        {TBefehl::Grafisch, "Auswerten", "Grafisch...", "Ctrl+G", 270, "Grafische Auswertung erzeugen", 9},
+        {TBefehl::Hilfe, "Hilfe", "Hilfe", "F1", 0, "Hilfe aufrufen", 15},
+        {TBefehl::ErsteSchritte, "Hilfe", "Erste Schritte", "Ctrl+F1", 0, "", 0},
+        {TBefehl::DesktopShortcut, "Hilfe", "Desktop-Shortcut erzeugen", "", 0, "Shortcut auf dem Desktop ablegen.", 0},
+        {TBefehl::UeberZrt, "Hilfe", "\xdc" "ber ZRT...", "", 0, "", 0},
+        {TBefehl::Umrechner, "Hilfe", "Umrechner", "Ctrl+R", 0,
+         "Rechnet zwischen Zeit, Strecken und Geschwindigkeit hin und her", 14},
+    };
+    ASSERT_EQ(std::size(cases), Befehle.size());
+    for (std::size_t i = 0; i < Befehle.size(); ++i) {
+        const Case& c = cases[i];
+        const TBefehlInfo& info = Befehle[i];
+        EXPECT_EQ(info.Befehl, c.befehl) << c.caption;
+        EXPECT_EQ(&BefehlInfo(c.befehl), &info) << c.caption;
+        EXPECT_EQ(info.Menue, c.menue) << c.caption;
+        EXPECT_EQ(info.Caption, c.caption);
+        EXPECT_EQ(info.Shortcut, c.shortcut) << c.caption;
+        EXPECT_EQ(info.HelpContext, c.helpContext) << c.caption;
+        EXPECT_EQ(info.Hint, c.hint) << c.caption;
+        EXPECT_EQ(info.Werkzeugleiste, c.werkzeugleiste) << c.caption;
+    }
+    EXPECT_EQ(std::vector<std::string>(Menues.begin(), Menues.end()),
+              (std::vector<std::string>{"Datei", "Bearbeiten", "Auswerten", "Hilfe"}));
+    EXPECT_EQ(WerkzeugleisteTrenner, (std::array<int, 3>{3, 6, 10}));
+    EXPECT_EQ(HilfeKontextHauptfenster, 10);
+    EXPECT_EQ(HilfeKontextErsteSchritte, 170);
 }
 
 TEST(Vorbedingung, RefusesCommandsWithoutEnoughData)
