@@ -196,6 +196,25 @@ TEST(THistOpenDialog, TitleAndDefaultCaption)
     EXPECT_EQ(caption, QString::fromUtf8("Import w\xc3\xa4hlen"));
 }
 
+TEST(THistSaveDialog, TitleAndDefaultCaption)
+{
+    QString caption;
+    SaveDialog plain([&](QDialog& window) {
+        caption = window.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    plain.Execute(nullptr, "", nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Datei speichern"));
+
+    SaveDialog titled([&](QDialog& window) {
+        caption = window.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    titled.Title = "Export w\xe4hlen";
+    titled.Execute(nullptr, "", nullptr);
+    EXPECT_EQ(caption, QString::fromUtf8("Export w\xc3\xa4hlen"));
+}
+
 // Replaces the text of the save window's name field by typing.
 void TypeName(QDialog& window, const QString& name)
 {
