@@ -65,8 +65,9 @@ TGridKeyResult DurationKey(const TValueSpec& spec, std::string_view cell, char k
     if (key == ',' || key == '.') key = d;
     if (key == ':') {
         // No colon after the decimal part: neither after a "." nor after the separator.
-        const bool ok =
-            Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && !Contains(cell, '.') && !Contains(cell, d);
+        // Nor right behind another colon, where only the tens digit of minutes or seconds goes.
+        const bool ok = Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && cell.back() != ':' &&
+                        !Contains(cell, '.') && !Contains(cell, d);
         return ok ? Accept(key) : Discard();
     }
     if (key == d) {

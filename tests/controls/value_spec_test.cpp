@@ -106,6 +106,7 @@ TEST(GridCellKey, TypedSequences)
         {"two digits behind a colon", "H,00:00:00", "1:59:59", "9", {"1:59:59"}},
         {"colons as many as the format has", "H,00:00", "1:30", ":", {"1:30"}},
         {"no colon in an empty cell", "H,00:00:00", "", ":", {""}},
+        {"no colon right behind a colon", "H,00:00:00", "1:", ":5", {"1:", "1:5"}},
         {"no decimal separator unless the format has one", "H,00:00:00", "1", ",", {"1"}},
         {"decimal separator in the format", "H,00,0", "", "5.5", {"5", "5,", "5,5"}},
         {"decimal separator only behind a digit", "H,00:00,0", "1:", ",", {"1:"}},
