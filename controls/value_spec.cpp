@@ -101,7 +101,7 @@ std::string CompleteDuration(const TValueSpec& spec, std::string t, char d)
     if (t.back() == ':') t += "00";
     if (t.back() == d) t.pop_back();
     for (std::size_t n = Count(t, ':'); n < Count(spec.Format, ':'); ++n) t += ":00";
-    if (t.front() == ':') t.insert(0, "0");
+    if (!t.empty() && t.front() == ':') t.insert(0, "0");
     return t;
 }
 

@@ -174,6 +174,8 @@ TEST(NormalizeCellText, ByKind)
         {"H,00:00:00", "", false, ""},
         {"H,00:00", "1", false, "1:00"},
         {"H,00:00", "1:30", false, "1:30"},
+        {"H,00:00", ",", false, "0:00"},
+        {"H", ",", false, ""},
         {"eben|h\xfcgelig|bergig", "H\xdc", false, "h\xfcgelig"},
         {"eben|h\xfcgelig|bergig", "x", false, "eben"},
         {"eben|h\xfcgelig|bergig", "", false, "eben"},
