@@ -65,8 +65,9 @@ TGridKeyResult DurationKey(const TValueSpec& spec, std::string_view cell, char k
     if (key == ',' || key == '.') key = d;
     if (key == ':') {
         // No colon after the decimal part: neither after a "." nor after the separator.
-        const bool ok =
-            Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && !Contains(cell, '.') && !Contains(cell, d);
+        // Nor right behind another colon, where only the tens digit of minutes or seconds goes.
+        const bool ok = Count(cell, ':') < Count(spec.Format, ':') && !cell.empty() && cell.back() != ':' &&
+                        !Contains(cell, '.') && !Contains(cell, d);
         return ok ? Accept(key) : Discard();
     }
     if (key == d) {
@@ -100,7 +101,7 @@ std::string CompleteDuration(const TValueSpec& spec, std::string t, char d)
     if (t.back() == ':') t += "00";
     if (t.back() == d) t.pop_back();
     for (std::size_t n = Count(t, ':'); n < Count(spec.Format, ':'); ++n) t += ":00";
-    if (t.front() == ':') t.insert(0, "0");
+    if (!t.empty() && t.front() == ':') t.insert(0, "0");
     return t;
 }
 

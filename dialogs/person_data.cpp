@@ -24,6 +24,13 @@ void PersonUebernehmen(const TPersonEingabe& e, TPerson& person)
     person.Maximalpuls = RoundToInt32(e.Maximalpuls);
 }
 
+void PersonUebernehmen(const TPersonEingabe& eingabe, const TPersonEingabe& gezeigt, TPerson& person)
+{
+    const std::string geburtsdatum = person.Geburtsdatum;
+    PersonUebernehmen(eingabe, person);
+    if (eingabe.Geburtsdatum == gezeigt.Geburtsdatum) person.Geburtsdatum = geburtsdatum;
+}
+
 std::string NeuesTagebuchText(const TLauftagebuch& tagebuch)
 {
     const TPerson& p = tagebuch.Person;

@@ -28,6 +28,9 @@ TPersonEingabe PersonAnzeigen(const TPerson& person);
 // rounded to whole numbers, the birth day as a date string. Competition date, warning weeks
 // and countdown stay as they are.
 void PersonUebernehmen(const TPersonEingabe& eingabe, TPerson& person);
+// The same for a window that showed gezeigt: a birth date left as it was shown keeps the stored
+// date, so that a missing one, which shows as today, stays missing.
+void PersonUebernehmen(const TPersonEingabe& eingabe, const TPersonEingabe& gezeigt, TPerson& person);
 
 // What the new-diary window says is in memory: "Zur Zeit geladen:", the name, the numbers of
 // units and plan units, one per line (CR LF).

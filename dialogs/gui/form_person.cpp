@@ -91,7 +91,7 @@ bool PersonBearbeiten(TAppContext& ctx, QWidget* parent)
 {
     TFormPerson form(ctx.Tagebuch().Person, &ctx.Ini, parent);
     if (form.exec() != QDialog::Accepted) return false;
-    PersonUebernehmen(form.Eingabe(), ctx.Tagebuch().Person);
+    PersonUebernehmen(form.Eingabe(), form.Gezeigt(), ctx.Tagebuch().Person);
     ctx.Dokument.Geaendert = true;
     return true;
 }

@@ -25,6 +25,8 @@ public:
 
     // The values as the fields show them.
     TPersonEingabe Eingabe() const;
+    // The values the fields showed when the window opened.
+    const TPersonEingabe& Gezeigt() const { return gezeigt_; }
     bool ScreenChanged() const override;
 
     QLineEdit* EdVorname = nullptr;

@@ -138,6 +138,7 @@ TEST_F(FormPersonTest, ANewDiaryIsEmptyHasNoFileNameAndOpensThePersonWindow)
         EXPECT_TRUE(app.ctx->Tagebuch().Plan.empty()) << f.name;
         EXPECT_EQ(app.ctx->Dokument.Dateiname, kUnbekannt) << f.name;
         EXPECT_EQ(Person().Vorname, f.personOk ? "Anna" : "") << f.name;
+        EXPECT_EQ(Person().Geburtsdatum, "") << f.name;  // today was only shown
         EXPECT_EQ(app.ctx->Dokument.Geaendert, f.personOk) << f.name;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace pendrix {
 namespace {
 
@@ -56,6 +58,34 @@ TEST(PersonUebernehmen, TrimsNamesStoresGramsAndRoundsTheRest)
         TPerson p = Laeufer();
         PersonUebernehmen(f.eingabe, p);
         EXPECT_EQ(p, f.erwartet) << f.name;
+    }
+}
+
+TEST(PersonUebernehmen, ABirthDateLeftAsShownKeepsTheStoredOne)
+{
+    struct Fall {
+        const char* name;
+        const char* gespeichert;
+        std::optional<TDateTime> gewaehlt;  // the day chosen in the picker; none: left as shown
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"missing date left as shown (today)", "", std::nullopt, ""},
+        {"impossible date left as shown (today)", "20051341000000", std::nullopt, "20051341000000"},
+        {"stored date left as shown", "19650412000000", std::nullopt, "19650412000000"},
+        {"missing date, a day chosen", "", TDateTime{1970, 2, 28, 0, 0, 0}, "19700228000000"},
+        {"stored date, another day chosen", "19650412000000", TDateTime{1966, 5, 1, 0, 0, 0}, "19660501000000"},
+    };
+    for (const Fall& f : faelle) {
+        TPerson p = Laeufer();
+        p.Geburtsdatum = f.gespeichert;
+        const TPersonEingabe gezeigt = PersonAnzeigen(p);
+        TPersonEingabe eingabe = gezeigt;
+        eingabe.Geburtsdatum = f.gewaehlt.value_or(gezeigt.Geburtsdatum);
+        eingabe.Vorname = " Anna ";
+        PersonUebernehmen(eingabe, gezeigt, p);
+        EXPECT_EQ(p.Geburtsdatum, f.erwartet) << f.name;
+        EXPECT_EQ(p.Vorname, "Anna") << f.name;
     }
 }
 
