@@ -269,8 +269,13 @@ TEST(PersonCountdown, OnlyWhenItIsOn)
     p.CountdownAktiv = true;
     EXPECT_EQ(PersonCountdown(p)->Datum, "20060305000000");
     EXPECT_EQ(PersonCountdown(p)->Wochen, 4);
-    p.Wettkampfdatum.clear();
-    EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), DateStrFromDateTime(Jetzt()).substr(0, 8));
+    const std::string heute = DateStrFromDateTime(Jetzt()).substr(0, 8);
+    for (const char* datum : {"", "  ", "20060231000000", "2006"}) {
+        p.Wettkampfdatum = datum;
+        EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), heute) << "as the window's field shows \"" << datum << "\"";
+    }
+    p.Wettkampfdatum = "20060305";
+    EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), "20060305");
 }
 
 TEST(PlanZeitraum, StoredAsDayMonthYear)
