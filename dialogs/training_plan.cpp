@@ -118,9 +118,10 @@ const char* const kTrainingHinweis =
 std::optional<TCountdown> PersonCountdown(const TPerson& person)
 {
     if (!person.CountdownAktiv) return std::nullopt;
-    const std::string datum =
-        Trim(person.Wettkampfdatum).empty() ? DateStrFromDateTime(Jetzt()) : person.Wettkampfdatum;
-    return TCountdown{datum, person.Warnwochen};
+    // The window's race-day field shows today for a blank date and for one that is no day.
+    const std::optional<TDateTime> rennen =
+        Trim(person.Wettkampfdatum).empty() ? std::nullopt : DateTimeFromDateStr(person.Wettkampfdatum);
+    return TCountdown{DateStrFromDateTime(rennen.value_or(Jetzt())), person.Warnwochen};
 }
 
 namespace {

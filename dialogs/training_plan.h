@@ -33,8 +33,8 @@ struct TCountdown {
     std::int32_t Wochen = 0;
 };
 
-// The countdown the person's record keeps: nothing unless it is on; without a stored race day
-// the race is today, as the window shows it.
+// The countdown the person's record keeps: nothing unless it is on; without a stored race day,
+// or with one that is no calendar day, the race is today, as the window shows it.
 std::optional<TCountdown> PersonCountdown(const TPerson& person);
 
 // The texts of one week: 7 day rows and the sum row, 6 columns each.

@@ -151,6 +151,35 @@ TEST(PlanSpeichern, OnlyChangedDaysAreStored)
     EXPECT_EQ(tb.Plan[1], Plan("20060207000000", 3930, 8000, "DL")) << "a changed day takes every unit of it";
 }
 
+// A changed day row is read as the grid holds it: km with StrToFloatTolerant times 1000 to whole
+// metres, the time with HMSToSeconds where a number alone counts as hours.
+TEST(PlanSpeichern, ReadsKmAndTimeAsTheGridHoldsThem)
+{
+    struct Fall {
+        const char* name;
+        TPlanTag tag;
+        std::int32_t laenge;
+        std::int32_t zeit;
+    };
+    const Fall faelle[] = {
+        {"km with a comma", {"20060207", "10,5", "", "DL"}, 10500, 0},
+        {"three decimals", {"20060207", "0,125", "", ""}, 125, 0},
+        {"hours, minutes and seconds", {"20060207", "", "1:05:30", ""}, 0, 3930},
+        {"hours and minutes", {"20060207", "", "1:30", ""}, 0, 5400},
+        {"a number alone is hours", {"20060207", "", "2", ""}, 0, 7200},
+        {"a type alone", {"20060207", "", "", "Ruhetag"}, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        TLauftagebuch tb;
+        const std::vector<TPlanTag> gezeigt = PlanTage({WocheBerechnen(tb, kMontag, std::nullopt)});
+        std::vector<TPlanTag> jetzt = gezeigt;
+        jetzt[1] = f.tag;
+        EXPECT_TRUE(PlanSpeichern(tb, gezeigt, jetzt)) << f.name;
+        ASSERT_EQ(tb.Plan.size(), 1u) << f.name;
+        EXPECT_EQ(tb.Plan[0], (TPlan{"20060207", f.zeit, f.laenge, f.tag.Art})) << f.name;
+    }
+}
+
 TEST(MontagDerWoche, AndTheWeeksShown)
 {
     EXPECT_EQ(MontagDerWoche("20060208000000"), "20060206000000");
@@ -185,6 +214,32 @@ TEST(PlanMarkup, StartsOnMondayAndEscapesDiaryTexts)
     EXPECT_TRUE(PlanMarkup(tb, "20060212000000", "20060212000000", std::nullopt).empty()) << "von not before bis";
 }
 
+// The page's weeks run from the Monday of von's week while their Monday is not later than bis.
+TEST(PlanMarkup, WeeksRunWhileTheirMondayIsNotAfterBis)
+{
+    struct Fall {
+        const char* name;
+        const char* von;
+        const char* bis;
+        std::size_t wochen;
+    };
+    const Fall faelle[] = {
+        {"bis on a Sunday", "20060206000000", "20060212000000", 1},
+        {"bis on the next Monday", "20060206000000", "20060213000000", 2},
+        {"von on a Sunday, bis the next day", "20060212000000", "20060213000000", 2},
+        {"four weeks", "20060208000000", "20060301000000", 4},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<std::string> m = PlanMarkup({}, f.von, f.bis, std::nullopt);
+        EXPECT_EQ(m.size(), 3u + 8u * f.wochen + 1u) << f.name;
+        if (m.size() > 3) {
+            EXPECT_EQ(m[3].substr(0, 4), "Mo, ") << f.name;
+        }
+    }
+    EXPECT_EQ(PlanMarkup({}, "20060212000000", "20060213000000", std::nullopt)[0],
+              "{*<h1>*}{F+}{U+}Planung von 06.02.2006 bis 13.02.2006{F-}{U-}{*</h1>*}");
+}
+
 TEST(PlanHtml, IsThePageOfTheMarkupWithTheUsersColours)
 {
     TLauftagebuch tb = test::Tagebuch({test::Einheit("20060208000000", 600, 2000)});
@@ -214,8 +269,13 @@ TEST(PersonCountdown, OnlyWhenItIsOn)
     p.CountdownAktiv = true;
     EXPECT_EQ(PersonCountdown(p)->Datum, "20060305000000");
     EXPECT_EQ(PersonCountdown(p)->Wochen, 4);
-    p.Wettkampfdatum.clear();
-    EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), DateStrFromDateTime(Jetzt()).substr(0, 8));
+    const std::string heute = DateStrFromDateTime(Jetzt()).substr(0, 8);
+    for (const char* datum : {"", "  ", "20060231000000", "2006"}) {
+        p.Wettkampfdatum = datum;
+        EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), heute) << "as the window's field shows \"" << datum << "\"";
+    }
+    p.Wettkampfdatum = "20060305";
+    EXPECT_EQ(PersonCountdown(p)->Datum.substr(0, 8), "20060305");
 }
 
 TEST(PlanZeitraum, StoredAsDayMonthYear)
@@ -227,6 +287,45 @@ TEST(PlanZeitraum, StoredAsDayMonthYear)
     EXPECT_EQ(ini.ReadString("Trainingsplanung", "Von", ""), "06022006");
     EXPECT_EQ(ini.ReadString("Trainingsplanung", "Bis", ""), "01032006");
     EXPECT_EQ(PlanZeitraumLesen(ini, tb), (TPlanZeitraum{{2006, 2, 6, 0, 0, 0}, {2006, 3, 1, 0, 0, 0}}));
+}
+
+// Without a stored period (or with one that is no day) von and bis are the first and the last
+// unit's days; a blank first or last date, or a diary without units, gives today.
+TEST(PlanZeitraum, DefaultsToTheFirstAndLastUnitOrToday)
+{
+    const TDateTime j = Jetzt();
+    const TDateTime heute{j.Jahr, j.Monat, j.Tag, 0, 0, 0};
+    const auto tag = [](const TDateTime& t) { return DateStrFromDateTime(t).substr(0, 8); };
+    struct Fall {
+        const char* name;
+        std::vector<TEinheit> einheiten;
+        const char* ini;
+        std::string von;
+        std::string bis;
+    };
+    const Fall faelle[] = {
+        {"units", {test::Einheit("20050103000000"), test::Einheit("20050131000000")}, "", "20050103", "20050131"},
+        {"no units", {}, "", tag(heute), tag(heute)},
+        {"blank first date", {test::Einheit("  "), test::Einheit("20050131000000")}, "", tag(heute), "20050131"},
+        {"blank last date", {test::Einheit("20050103000000"), test::Einheit("")}, "", "20050103", tag(heute)},
+        {"stored period",
+         {test::Einheit("20050103000000")},
+         "[Trainingsplanung]\r\nVon=06022006\r\nBis=01032006\r\n",
+         "20060206",
+         "20060301"},
+        {"stored text that is no day",
+         {test::Einheit("20050103000000"), test::Einheit("20050131000000")},
+         "[Trainingsplanung]\r\nVon=31022006\r\nBis=1032006\r\n",
+         "20050103",
+         "20050131"},
+    };
+    for (const Fall& f : faelle) {
+        TLauftagebuch tb;
+        tb.Einheiten = f.einheiten;
+        const TPlanZeitraum z = PlanZeitraumLesen(TBetterMemIniFile::FromText(f.ini), tb);
+        EXPECT_EQ(tag(z.Von), f.von) << f.name;
+        EXPECT_EQ(tag(z.Bis), f.bis) << f.name;
+    }
 }
 
 TEST(TrainingHinweis, IsDueOnce)
