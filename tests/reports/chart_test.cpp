@@ -130,9 +130,14 @@ TEST(GrafikPunkte, ValueLabelsPerQuantity)
         GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Ruhepuls", TGroesse::Frei, 1}, kProWoche));
     EXPECT_EQ(ruhepuls.Einheitname, "1/min");
     EXPECT_FALSE(ruhepuls.Dauer);
-    EXPECT_TRUE(
-        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2}, kProWoche))
-            .Dauer);
+    const TGrafik schlaf =
+        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2}, kProWoche));
+    EXPECT_TRUE(schlaf.Dauer);
+    // A time field is scaled as a duration: 7.5 h plus a little is above 27000 s, so ten hours.
+    EXPECT_EQ(schlaf.Raster, 36000);
+    EXPECT_EQ(Texte({schlaf.LabelUnten, schlaf.LabelMitte, schlaf.LabelOben}),
+              (Texte{"0:00:00", "5:00:00", "10:00:00"}));
+    EXPECT_EQ(schlaf.Einheitname, "h");
 }
 
 TEST(GrafikPunkte, PaceSecondsCarryIntoTheMinutes)
