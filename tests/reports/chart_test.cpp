@@ -130,9 +130,14 @@ TEST(GrafikPunkte, ValueLabelsPerQuantity)
         GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Ruhepuls", TGroesse::Frei, 1}, kProWoche));
     EXPECT_EQ(ruhepuls.Einheitname, "1/min");
     EXPECT_FALSE(ruhepuls.Dauer);
-    EXPECT_TRUE(
-        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2}, kProWoche))
-            .Dauer);
+    const TGrafik schlaf =
+        GrafikBerechnen(tb, Auswahl("20050103000000", "20050116000000", {"Schlaf", TGroesse::Frei, 2}, kProWoche));
+    EXPECT_TRUE(schlaf.Dauer);
+    // A time field is scaled as a duration: 7.5 h plus a little is above 27000 s, so ten hours.
+    EXPECT_EQ(schlaf.Raster, 36000);
+    EXPECT_EQ(Texte({schlaf.LabelUnten, schlaf.LabelMitte, schlaf.LabelOben}),
+              (Texte{"0:00:00", "5:00:00", "10:00:00"}));
+    EXPECT_EQ(schlaf.Einheitname, "h");
 }
 
 TEST(GrafikPunkte, PaceSecondsCarryIntoTheMinutes)
@@ -242,7 +247,45 @@ TEST(GrafikSkala, GridUnitsEndsAndLabels)
          true,
          kMassstabNullMaximum,
          {1200, 6000, 600, "0:20:00", "0:50:00", "1:40:00"}},
+        {"upper end just 2 h: still ten minutes",
+         6050,
+         7050,
+         false,
+         true,
+         kMassstabMinMax,
+         {5400, 7200, 600, "1:30:00", "1:45:00", "2:00:00"}},
+        {"upper end above 2 h: half hours",
+         6050,
+         7051,
+         false,
+         true,
+         kMassstabMinMax,
+         {5400, 9000, 1800, "1:30:00", "2:00:00", "2:30:00"}},
+        {"upper end just 7.5 h: still half hours",
+         15500,
+         25500,
+         false,
+         true,
+         kMassstabMinMax,
+         {12600, 27000, 1800, "3:30:00", "5:30:00", "7:30:00"}},
+        {"upper end above 7.5 h: ten hours",
+         15501,
+         25501,
+         false,
+         true,
+         kMassstabMinMax,
+         {0, 36000, 36000, "0:00:00", "5:00:00", "10:00:00"}},
+        {"400 h: a hundred hours",
+         1440000,
+         1440000,
+         false,
+         true,
+         kMassstabMinMax,
+         {1080000, 1800000, 360000, "300:00:00", "400:00:00", "500:00:00"}},
         {"kilometres", 5, 21.1, false, false, kMassstabMinMax, {0, 30, 10, "0", "15", "30"}},
+        {"range 316 rounds to tens", 100, 416, false, false, kMassstabMinMax, {50, 470, 10, "50", "260", "470"}},
+        {"range 317 rounds to hundreds", 100, 417, false, false, kMassstabMinMax, {0, 500, 100, "0", "250", "500"}},
+        {"negatives, 0 - Maximum", -20, 50, true, false, kMassstabNullMaximum, {-40, 70, 10, "-40", "35", "70"}},
         {"hundreds", 100, 1500, false, false, kMassstabMinMax, {0, 1800, 100, "0", "900", "1800"}},
         {"thousands", 20000, 90000, false, false, kMassstabMinMax, {0, 110000, 10000, "0", "55000", "110000"}},
         {"equal minimum and maximum", 8, 8, false, false, kMassstabMinMax, {0, 10, 10, "0", "5", "10"}},

@@ -278,6 +278,10 @@ TEST(FilterVorgabe, ReadsWhatWasWritten)
     EXPECT_EQ(zeilen[17], "Bedfeld2=16");
     EXPECT_EQ(zeilen[18], "Undexist=1");
     EXPECT_EQ(zeilen[19], "Und=1");
+    EXPECT_EQ(zeilen[20], "Ug1=2,5") << "numbers with the decimal comma";
+    EXPECT_EQ(zeilen[21], "Ug2=-1,25");
+    EXPECT_EQ(zeilen[22], "Og1=7200");
+    EXPECT_EQ(zeilen[23], "Og2=0");
 
     const TFilterFenster gelesen = FilterVorgabeLesen(TBetterMemIniFile::FromText(ini.Text()));
     EXPECT_EQ(gelesen, f);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,25 @@ TEST_F(FormFilterTest, OpensWithNothingSetWithoutAPreset)
     for (QWidget* w : std::initializer_list<QWidget*>{form.LblEinleitung1, form.NumEdUg1, form.LblUnd1, form.NumEdOg1,
                                                       form.Ed1, form.CB1, form.NumEdUg2, form.CB2, form.Ed2})
         EXPECT_TRUE(w->isHidden());
+}
+
+TEST_F(FormFilterTest, ShowsTheTextsOfTheWindow)
+{
+    TFormFilter form(*app.ctx, filter);
+    QStringList texte;
+    for (const QLabel* label : form.findChildren<QLabel*>()) texte << label->text();
+    for (
+        const char* text :
+        {"Nur Trainingseinheiten ber\xfc" "cksichtigen, bei denen die folgenden Gr\xf6\xdf" "en nicht " "leer bzw. ungleich Null sind:",
+         "Diese Einheiten m\xfcssen folgende Bedingungen erf\xfcllen:"})
+        EXPECT_TRUE(texte.contains(Q(text))) << text;
+    EXPECT_EQ(form.LblUnd1->text(), QStringLiteral("und"));
+    EXPECT_EQ(form.LblUnd2->text(), QStringLiteral("und"));
+    EXPECT_EQ(form.RdGrpUndExist->title(), Q("Mu\xdf zutreffen f\xfcr"));
+    EXPECT_EQ(form.RdGrpUndExistKnoepfe->button(1)->text(), QStringLiteral("alle Felder"));
+    EXPECT_EQ(form.RdGrpUndKnoepfe->button(1)->text(), QStringLiteral("oder"));
+    EXPECT_EQ(form.ActOk->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(form.ActAbbrechen->text(), QStringLiteral("Abbrechen"));
 }
 
 TEST_F(FormFilterTest, LaysOutEachRowByTheKindOfItsQuantity)
@@ -156,6 +176,26 @@ TEST_F(FormFilterTest, OkFillsTheRecord)
     erwartet.Und = false;
     EXPECT_EQ(filter, erwartet);
     EXPECT_FALSE(app.ctx->Ini.SectionExists("Filter")) << "Ok does not store the preset";
+}
+
+// Paces are read as minutes and seconds, a bare number as minutes; numbers as entered.
+TEST_F(FormFilterTest, OkTakesPacesInSecondsAndNumbersAsEntered)
+{
+    TFormFilter form(*app.ctx, filter);
+    form.CBFeld1->setCurrentIndex(Tempo);
+    form.NumEdUg1->setText(QStringLiteral("5"));
+    form.NumEdOg1->setText(QStringLiteral("5:30"));
+    form.CBFeld2->setCurrentIndex(Strecke);
+    form.NumEdUg2->setText(QStringLiteral("9,5"));
+    form.NumEdOg2->setText(QStringLiteral("21,1"));
+    form.ActOk->trigger();
+    EXPECT_EQ(filter.Bedfeld1, 2);
+    EXPECT_EQ(filter.Ug1, 300);
+    EXPECT_EQ(filter.Og1, 330);
+    EXPECT_EQ(filter.Bedfeld2, 1);
+    EXPECT_DOUBLE_EQ(filter.Ug2, 9.5);
+    EXPECT_DOUBLE_EQ(filter.Og2, 21.1);
+    EXPECT_TRUE(filter.Und);
 }
 
 TEST_F(FormFilterTest, PresetIsStoredAndShownAgainButCancelKeepsTheRecord)

@@ -69,6 +69,34 @@ TEST_F(FormGrafikTest, OpensOnTheSettingsAndComputesTheChart)
     EXPECT_TRUE(form.BtnGo->isDefault()) << "Return evaluates and does not close the window";
 }
 
+TEST_F(FormGrafikTest, ShowsTheFixedListsAndTheirLabels)
+{
+    TFormGrafik form(*app.ctx);
+    const auto eintraege = [](const QComboBox* box) {
+        QStringList liste;
+        for (int i = 0; i < box->count(); ++i) liste << box->itemText(i);
+        return liste;
+    };
+    EXPECT_EQ(eintraege(form.CBPro), (QStringList{"Woche", "Monat", "Tag"}));
+    EXPECT_EQ(eintraege(form.CBMassstab), (QStringList{"0 - Maximum", "Min - Max"}));
+    EXPECT_EQ(eintraege(form.CBAls), (QStringList{"Balken", "Kurve"}));
+    EXPECT_EQ(form.BtnGo->text(), QStringLiteral("Auswerten"));
+    const std::vector<std::pair<const QWidget*, QString>> beschriftet{
+        {form.DTPVon, "Von"},
+        {form.DTPBis, "bis"},
+        {form.CBNach, "nach"},
+        {form.CBPro, "pro"},
+        {form.CBMassstab, QString::fromLatin1("Ma\xdfstab")},
+        {form.CBAls, "als"},
+    };
+    for (const auto& [feld, text] : beschriftet) {
+        QString gefunden;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (label->buddy() == feld) gefunden = label->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(gefunden, text);
+    }
+}
+
 TEST_F(FormGrafikTest, TheMouseNamesTheBarUnderItAndAuswertenForgetsIt)
 {
     TFormGrafik form(*app.ctx);
