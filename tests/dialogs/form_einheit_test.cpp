@@ -540,5 +540,58 @@ TEST_F(FormEinheitTest, StreckeSpeichernLegtEineVorlageAn)
     EXPECT_EQ(Tagebuch().Strecken.size(), 1u);
 }
 
+// The caption of the label that names a field, found through its buddy.
+QString BeschriftungVon(const QWidget* fenster, const QWidget* feld)
+{
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l->text();
+    return QStringLiteral("<keine>");
+}
+
+TEST_F(FormEinheitTest, BeschriftungenUndZahlenformateDerFelder)
+{
+    TFormEinheit form(*app.ctx, 0);
+    struct Fall {
+        QWidget* Feld;
+        const char* Beschriftung;
+    };
+    for (const Fall& f : {
+             Fall{form.DTPKalender, "Datum:"},
+             Fall{form.MEdDauer, "Dauer:"},
+             Fall{form.CBArt, "Trainingsart:"},
+             Fall{form.NumEdKm, "Strecke:"},
+             Fall{form.CBProfil, "Profil:"},
+             Fall{form.CBWetter, "Wetter:"},
+             Fall{form.NumEdPuls, "Puls:"},
+             Fall{form.NumEdGewicht, "Gewicht:"},
+             Fall{form.MemoDetails, "Details:"},
+             Fall{form.MemoStrecke, "Streckenbeschreibung:"},
+             Fall{form.CBSchuhe, "Schuhe:"},
+             Fall{form.MemoBefindlichkeit, "Befindlichkeit:"},
+             Fall{form.MemoBemerkung, "Bemerkungen:"},
+         })
+        EXPECT_EQ(BeschriftungVon(&form, f.Feld), QString::fromUtf8(f.Beschriftung)) << f.Beschriftung;
+
+    struct Zahlenfeld {
+        const char* Name;
+        TUlNumEdit* Feld;
+        std::int32_t Digits;
+        std::int32_t Decimals;
+    };
+    for (const Zahlenfeld& z :
+         {Zahlenfeld{"distance", form.NumEdKm, 4, 3}, Zahlenfeld{"pulse", form.NumEdPuls, 3, 0},
+          Zahlenfeld{"weight", form.NumEdGewicht, 4, 2}, Zahlenfeld{"free field 1", form.UlNumFrei[0], 7, 4},
+          Zahlenfeld{"free field 4", form.UlNumFrei[3], 7, 4}}) {
+        EXPECT_EQ(z.Feld->Digits(), z.Digits) << z.Name;
+        EXPECT_EQ(z.Feld->Decimals(), z.Decimals) << z.Name;
+    }
+    EXPECT_EQ(form.NumEdPuls->toolTip(), QStringLiteral("Durchschnittspuls eingeben"));
+    QStringList einheiten;
+    for (const QLabel* l : form.PanelOben->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("km") || l->text() == QStringLiteral("kg")) einheiten << l->text();
+    einheiten.sort();
+    EXPECT_EQ(einheiten, (QStringList{QStringLiteral("kg"), QStringLiteral("km")}));
+}
+
 }  // namespace
 }  // namespace pendrix

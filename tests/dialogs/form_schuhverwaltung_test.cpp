@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -245,6 +246,51 @@ TEST_F(FormSchuhverwaltungTest, TheLastShoeDeletedLeavesItsDetailsStoredNowhere)
 TEST_F(FormSchuhverwaltungTest, TheMainWindowsCommandOpensIt)
 {
     EXPECT_TRUE(test::BefehlOeffnet<TFormSchuhverwaltung>(TBefehl::Schuhverwaltung, *app.ctx));
+}
+
+// The caption of the label that names a field, found through its buddy.
+QString BeschriftungVon(const QWidget* fenster, const QWidget* feld)
+{
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l->text();
+    return QStringLiteral("<keine>");
+}
+
+TEST_F(FormSchuhverwaltungTest, CaptionsHintsAndLabels)
+{
+    TFormSchuhverwaltung form(*app.ctx);
+    struct Command {
+        QAction* Action;
+        const char* Caption;
+        const char* Hint;
+    };
+    for (const Command& c : {
+             Command{form.ActOk, "Ok", "Fenster schlie\u00dfen und alle \u00c4nderungen \u00fcbernehmen."},
+             Command{form.ActNeuerSchuh, "Neuer Schuh", "Neuen Schuh anlegen"},
+             Command{form.ActLoeschen, "Schuh l\u00f6schen", "Ausgew\u00e4hlten Schuh l\u00f6schen."},
+         }) {
+        EXPECT_EQ(c.Action->text(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(c.Action->toolTip(), QString::fromUtf8(c.Hint)) << c.Caption;
+    }
+    struct Field {
+        QWidget* Widget;
+        const char* Label;
+    };
+    for (const Field& f : {
+             Field{form.LBSchuhe, "Vorhandene Schuhe:"},
+             Field{form.EdBez, "Bezeichnung:"},
+             Field{form.EdGroesse, "Gr\u00f6\u00dfe:"},
+             Field{form.EdHersteller, "Hersteller:"},
+             Field{form.DTPAm, "Gekauft am:"},
+             Field{form.EdBei, "Gekauft bei:"},
+             Field{form.EdVorlauf, "In ZRT nicht gespeicherte km:"},
+             Field{form.MemoBemerkung, "Bemerkungen:"},
+         })
+        EXPECT_EQ(BeschriftungVon(&form, f.Widget), QString::fromUtf8(f.Label)) << f.Label;
+    EXPECT_EQ(form.CBAussondern->text(),
+              QString::fromUtf8("Nicht im Eingabefenster in der Schuhauswahl auff\u00fchren."));
+    EXPECT_EQ(form.EdVorlauf->Digits(), 5);
+    EXPECT_EQ(form.EdVorlauf->Decimals(), 0);
 }
 
 }  // namespace

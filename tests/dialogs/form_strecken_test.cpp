@@ -233,5 +233,56 @@ TEST_F(FormStreckenTest, StreckenAuswahlSpeichertDenFensterstand)
     EXPECT_EQ(StreckenAuswahl(*app.ctx, nullptr, true), TStreckenAntwort{});
 }
 
+// The caption of the label that names a field, found through its buddy.
+QString BeschriftungVon(const QWidget* fenster, const QWidget* feld)
+{
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l->text();
+    return QStringLiteral("<keine>");
+}
+
+TEST_F(FormStreckenTest, BefehleMitBeschriftungKuerzelUndHinweis)
+{
+    TFormStrecken form(*app.ctx, true);
+    struct Fall {
+        QAction* Aktion;
+        const char* Beschriftung;
+        const char* Kuerzel;
+        const char* Hinweis;
+    };
+    for (const Fall& f : {
+             Fall{form.ActUebernehmen, "&\u00dcbernehmen", "Ctrl+U",
+                  "Die ausgew\u00e4hlte Streckenbeschreibung \u00fcbernehmen"},
+             Fall{form.ActAnfuegen, "&Anf\u00fcgen", "Ctrl+F",
+                  "Beschreibung anf\u00fcgen, Streckenl\u00e4nge dazu addieren"},
+             Fall{form.ActBearbeiten, "&Bearbeiten", "Ctrl+B", "Ausgew\u00e4hlte Streckenvorlage bearbeiten"},
+             Fall{form.ActNeu, "&Neu", "Ctrl+N", "Neue Streckenvorlage anlegen"},
+             Fall{form.ActLoeschen, "&L\u00f6schen", "Ctrl+L", "Ausgew\u00e4hlte Streckenvorlage l\u00f6schen"},
+             Fall{form.ActAbbrechen, "Abbre&chen", "F10", "Bildschirm verlassen"},
+         }) {
+        EXPECT_EQ(f.Aktion->text(), QString::fromUtf8(f.Beschriftung));
+        EXPECT_EQ(f.Aktion->shortcut(), QKeySequence(QString::fromLatin1(f.Kuerzel))) << f.Beschriftung;
+        EXPECT_EQ(f.Aktion->toolTip(), QString::fromUtf8(f.Hinweis)) << f.Beschriftung;
+    }
+    EXPECT_EQ(BeschriftungVon(&form, form.LBNamen), QStringLiteral("Streckenvorlagen zur Auswahl:"));
+
+    app.ctx->Profile.Add("eben");
+    app.ctx->Profile.Add("h\xfcgelig");
+    TFormNeueStrecke d(Strecken()[0], app.ctx->Profile);
+    struct Feld {
+        QWidget* Widget;
+        const char* Beschriftung;
+    };
+    for (const Feld& f : {Feld{d.EdName, "Name:"}, Feld{d.CBProfil, "Profil:"}, Feld{d.UlNumLaenge, "L\u00e4nge:"},
+                          Feld{d.MemoBeschreibung, "Beschreibung:"}})
+        EXPECT_EQ(BeschriftungVon(&d, f.Widget), QString::fromUtf8(f.Beschriftung)) << f.Beschriftung;
+    EXPECT_EQ(d.UlNumLaenge->Digits(), 7);
+    EXPECT_EQ(d.UlNumLaenge->Decimals(), 3);
+    ASSERT_EQ(static_cast<std::size_t>(d.CBProfil->count()), app.ctx->Profile.Items().size());
+    EXPECT_EQ(d.CBProfil->itemText(0), QString::fromUtf8("h\u00fcgelig"));
+    EXPECT_EQ(d.CBProfil->currentText(), QString::fromUtf8("h\u00fcgelig"));
+    EXPECT_EQ(d.UlNumLaenge->text(), QStringLiteral("12,5"));
+}
+
 }  // namespace
 }  // namespace pendrix
