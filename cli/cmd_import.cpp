@@ -25,8 +25,6 @@ struct Optionen {
     std::string Ausgabe;
 };
 
-std::string AlsWin1252(const std::string& text) { return IsValidUtf8(text) ? Utf8ToWin1252(text) : text; }
-
 // The meanings of LIST; nothing when a name is not one of the import's.
 std::optional<std::vector<std::string>> Spalten(const std::string& liste)
 {

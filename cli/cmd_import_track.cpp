@@ -32,7 +32,7 @@ std::optional<Optionen> Lesen(const Args& args)
             if (a == "-o")
                 o.Ausgabe = wert;
             else
-                o.Art = IsValidUtf8(wert) ? Utf8ToWin1252(wert) : wert;
+                o.Art = AlsWin1252(wert);
             continue;
         }
         if (a.starts_with("-")) return std::nullopt;

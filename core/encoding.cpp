@@ -59,6 +59,8 @@ void AppendUtf8(std::string& out, char32_t cp)
 
 }  // namespace
 
+std::string AlsWin1252(std::string_view text) { return IsValidUtf8(text) ? Utf8ToWin1252(text) : std::string(text); }
+
 bool IsValidUtf8(std::string_view text)
 {
     char32_t cp = 0;

@@ -16,6 +16,10 @@ bool IsValidUtf8(std::string_view text);
 // from a Latin-1 system, whose letters Windows-1252 shows the same.
 std::string Utf8ToWin1252(std::string_view text);
 
+// Text from outside whose encoding is not known (a typed argument, a name in a watch's file,
+// a file name): converted when it is well-formed UTF-8, otherwise taken as Windows-1252 as it is.
+std::string AlsWin1252(std::string_view text);
+
 // Windows-1252 to UTF-8. Every byte has a character; the five bytes Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same number, so that
 // the way back gives the same bytes.

@@ -126,7 +126,7 @@ std::string LokalesDatum(std::int64_t startUtc)
 std::string NameAlsText(const std::string& name)
 {
     constexpr std::size_t kHoechstens = 255;
-    std::string text = IsValidUtf8(name) ? Utf8ToWin1252(name) : name;
+    std::string text = AlsWin1252(name);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     text = Trim(text);
@@ -242,7 +242,7 @@ std::vector<TTrackErgebnis> TrainingsdateienUebernehmen(TLauftagebuch& tagebuch,
 
 std::string TrackErgebnisZeile(const TTrackErgebnis& ergebnis)
 {
-    const std::string datei = IsValidUtf8(ergebnis.Datei) ? Utf8ToWin1252(ergebnis.Datei) : ergebnis.Datei;
+    const std::string datei = AlsWin1252(ergebnis.Datei);
     switch (ergebnis.Art) {
     case TTrackErgebnisArt::Importiert:
         return "importiert " + DateStrDisplay(ergebnis.Einheit.Datum, ".", 0, false) + " " +

@@ -613,6 +613,21 @@ TEST(Encoding, Utf8ToWindows1252)
     for (const Case& c : cases) EXPECT_EQ(Utf8ToWin1252(c.utf8), c.want) << c.utf8;
 }
 
+TEST(Encoding, TextOfUnknownEncodingIsConvertedOnlyWhenItIsWholeUtf8)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"UTF-8", "Stra\xc3\x9f" "e", "Stra\xdf" "e"},
+        {"Windows-1252", "Stra\xdf" "e", "Stra\xdf" "e"},
+        {"Windows-1252 that holds a UTF-8 sequence stays whole", "\xdf \xc3\xbc", "\xdf \xc3\xbc"},
+        {"ASCII", "Lauf", "Lauf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AlsWin1252(c.text), c.want) << c.name;
+}
+
 TEST(Encoding, EveryWindows1252ByteSurvivesTheWayThroughUtf8)
 {
     std::string all;
