@@ -141,9 +141,17 @@ bool InnerhalbEinesProzents(std::int32_t a, std::int32_t b)
            std::max<std::int64_t>(std::abs(static_cast<std::int64_t>(a)), std::abs(static_cast<std::int64_t>(b)));
 }
 
-bool GleicheEinheit(const TEinheit& a, const TEinheit& b)
+// What two units must share, besides their day, to be the same run.
+struct TMasse {
+    std::int32_t Dauer = 0;
+    std::int32_t Strecke = 0;
+};
+
+TMasse MasseVon(const TEinheit& e) { return {e.Dauer, e.Streckenlaenge}; }
+
+bool GleicheMasse(const TMasse& a, const TMasse& b)
 {
-    return InnerhalbEinesProzents(a.Dauer, b.Dauer) && InnerhalbEinesProzents(a.Streckenlaenge, b.Streckenlaenge);
+    return InnerhalbEinesProzents(a.Dauer, b.Dauer) && InnerhalbEinesProzents(a.Strecke, b.Strecke);
 }
 
 }  // namespace
@@ -201,40 +209,44 @@ TEinheit TrackEinheit(const TTrackAktivitaet& aktivitaet, const std::string& art
 std::vector<TTrackErgebnis> TrainingsdateienUebernehmen(TLauftagebuch& tagebuch, const TImportListen& listen,
                                                         const std::vector<TTrackDatei>& dateien, const std::string& art)
 {
-    // The diary's units by date, so that each file is compared with its own day only.
-    std::unordered_map<std::string, std::vector<TEinheit>> nachDatum;
-    for (const TTrackDatei& datei : dateien)
-        if (datei.Lesung.Aktivitaet) nachDatum.try_emplace(LokalesDatum(datei.Lesung.Aktivitaet->StartUtc));
-    for (const TEinheit& e : tagebuch.Einheiten) {
-        const auto tag = nachDatum.find(e.Datum.substr(0, 8) + "000000");
-        if (tag != nachDatum.end()) tag->second.push_back(e);
-    }
-
+    // Each file's unit, and the days they fall on.
     std::vector<TTrackErgebnis> ergebnisse;
     ergebnisse.reserve(dateien.size());
-    TImportErgebnis neu;
+    std::unordered_map<std::string, std::vector<TMasse>> nachDatum;
     for (const TTrackDatei& datei : dateien) {
-        TTrackErgebnis ergebnis;
+        TTrackErgebnis& ergebnis = ergebnisse.emplace_back();
         ergebnis.Datei = datei.Datei;
         if (!datei.Lesung.Aktivitaet) {
             ergebnis.Grund = datei.Lesung.Grund;
-        } else {
-            TEinheit einheit = TrackEinheit(*datei.Lesung.Aktivitaet, art);
-            if (einheit.Datum.empty()) {
-                ergebnis.Grund = kTrackKeineZeitangaben;
-            } else {
-                std::vector<TEinheit>& tag = nachDatum[einheit.Datum];
-                const bool doppelt =
-                    std::any_of(tag.begin(), tag.end(), [&](const TEinheit& e) { return GleicheEinheit(e, einheit); });
-                ergebnis.Art = doppelt ? TTrackErgebnisArt::Doppelt : TTrackErgebnisArt::Importiert;
-                if (!doppelt) {
-                    tag.push_back(einheit);
-                    neu.Einheiten.push_back(einheit);
-                    ergebnis.Einheit = std::move(einheit);
-                }
-            }
+            continue;
         }
-        ergebnisse.push_back(std::move(ergebnis));
+        ergebnis.Einheit = TrackEinheit(*datei.Lesung.Aktivitaet, art);
+        if (ergebnis.Einheit.Datum.empty()) {
+            ergebnis.Einheit = {};
+            ergebnis.Grund = kTrackKeineZeitangaben;
+            continue;
+        }
+        ergebnis.Art = TTrackErgebnisArt::Importiert;
+        nachDatum.try_emplace(ergebnis.Einheit.Datum);
+    }
+    // The diary's units of those days, so that each file is compared with its own day only.
+    for (const TEinheit& e : tagebuch.Einheiten) {
+        const auto tag = nachDatum.find(e.Datum.substr(0, 8) + "000000");
+        if (tag != nachDatum.end()) tag->second.push_back(MasseVon(e));
+    }
+
+    TImportErgebnis neu;
+    for (TTrackErgebnis& ergebnis : ergebnisse) {
+        if (ergebnis.Art != TTrackErgebnisArt::Importiert) continue;
+        std::vector<TMasse>& tag = nachDatum[ergebnis.Einheit.Datum];
+        const TMasse masse = MasseVon(ergebnis.Einheit);
+        if (std::any_of(tag.begin(), tag.end(), [&](const TMasse& m) { return GleicheMasse(m, masse); })) {
+            ergebnis.Art = TTrackErgebnisArt::Doppelt;
+            ergebnis.Einheit = {};
+            continue;
+        }
+        tag.push_back(masse);
+        neu.Einheiten.push_back(ergebnis.Einheit);
     }
     if (!neu.Einheiten.empty()) ImportUebernehmen(tagebuch, listen, std::move(neu), true);
     return ergebnisse;
